@@ -1,0 +1,60 @@
+#include "app/command_line.h"
+
+#include <cstdio>
+#include <stdexcept>
+
+namespace vocato::app {
+
+namespace {
+
+platform::DateTime parse_clock(const std::string& text) {
+  platform::DateTime at;
+  char tail = 0;
+  if (std::sscanf(text.c_str(), "%4d-%2d-%2d %2d:%2d:%2d%c", &at.year, &at.month, &at.day, &at.hour,
+                  &at.minute, &at.second, &tail) != 6 ||
+      at.month < 1 || at.month > 12 || at.day < 1 || at.day > 31 || at.hour > 23 || at.minute > 59 ||
+      at.second > 59 || at.year < 1900 || at.hour < 0 || at.minute < 0 || at.second < 0) {
+    throw std::invalid_argument("--clock wants \"YYYY-MM-DD HH:MM:SS\", not \"" + text + "\"");
+  }
+  return at;
+}
+
+}  // namespace
+
+std::string usage_text() {
+  return "usage: vocato [--home DIR]\n"
+         "       vocato --home DIR --keys FILE [--screens FILE] [--attrs] [--clock \"YYYY-MM-DD "
+         "HH:MM:SS\"]\n";
+}
+
+CommandLine parse_command_line(const std::vector<std::string>& arguments) {
+  CommandLine line;
+  for (std::size_t i = 0; i < arguments.size(); ++i) {
+    const std::string& option = arguments[i];
+    const auto value = [&]() -> std::string {
+      if (i + 1 >= arguments.size()) throw std::invalid_argument(option + " needs a value");
+      return arguments[++i];
+    };
+    if (option == "--home") {
+      line.home = value();
+    } else if (option == "--keys") {
+      line.keys_file = value();
+    } else if (option == "--screens") {
+      line.screens_file = value();
+    } else if (option == "--attrs") {
+      line.attributes = true;
+    } else if (option == "--clock") {
+      line.clock = parse_clock(value());
+    } else if (option == "--help" || option == "-h") {
+      line.help = true;
+    } else {
+      throw std::invalid_argument("unknown option " + option);
+    }
+  }
+  if (!line.keys_file && (line.screens_file || line.attributes)) {
+    throw std::invalid_argument("--screens and --attrs need --keys");
+  }
+  return line;
+}
+
+}  // namespace vocato::app

@@ -1,0 +1,129 @@
+// vocato: runs the system's programs, in a real terminal or headless from a
+// key script. Only this file chooses the real backends.
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <sstream>
+
+#include "app/command_line.h"
+#include "app/program_table.h"
+#include "common/program.h"
+#include "platform/curses/curses_keys.h"
+#include "platform/curses/curses_screen.h"
+#include "platform/home_directory.h"
+#include "platform/key_script.h"
+#include "platform/printer.h"
+#include "platform/scripted_keys.h"
+#include "platform/settings.h"
+#include "platform/virtual_screen.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace vocato;
+
+constexpr int exit_bad_usage = 2;
+constexpr int exit_keys_ran_out = 3;
+
+std::unique_ptr<platform::PrinterPort> make_printer_port(const platform::Settings& settings,
+                                                         bool headless) {
+  switch (settings.printer) {
+    case platform::PrinterKind::spool:
+      return std::make_unique<platform::SpoolFilePort>(settings.spool_file);
+    case platform::PrinterKind::command:
+      return std::make_unique<platform::PrintCommandPort>(settings.print_destination);
+    case platform::PrinterKind::automatic:
+      break;
+  }
+  if (!headless) {
+    if (std::string destination = platform::default_print_destination(); !destination.empty()) {
+      return std::make_unique<platform::PrintCommandPort>(destination);
+    }
+  }
+  return std::make_unique<platform::SpoolFilePort>(settings.spool_file);
+}
+
+std::unique_ptr<platform::Clock> make_clock(const app::CommandLine& line) {
+  if (line.clock) return std::make_unique<platform::FixedClock>(*line.clock);
+  return std::make_unique<platform::SystemClock>();
+}
+
+int run_headless(const app::CommandLine& line, platform::Drives& drives, platform::Printer& printer,
+                 platform::Clock& clock) {
+  std::ifstream script_file(*line.keys_file, std::ios::binary);
+  if (!script_file) {
+    std::cerr << "vocato: cannot read the key file " << *line.keys_file << "\n";
+    return exit_bad_usage;
+  }
+  std::ostringstream script;
+  script << script_file.rdbuf();
+  std::vector<platform::Key> keys;
+  try {
+    keys = platform::parse_key_script(script.str());
+  } catch (const platform::KeyScriptError& error) {
+    std::cerr << "vocato: " << *line.keys_file << ": " << error.what() << "\n";
+    return exit_bad_usage;
+  }
+  std::ofstream snapshots;
+  if (line.screens_file) {
+    snapshots.open(*line.screens_file, std::ios::binary | std::ios::trunc);
+    if (!snapshots) {
+      std::cerr << "vocato: cannot write the screens file " << *line.screens_file << "\n";
+      return exit_bad_usage;
+    }
+  }
+  platform::VirtualScreen screen;
+  platform::ScriptedKeySource key_source(std::move(keys), screen,
+                                         line.screens_file ? &snapshots : nullptr, line.attributes);
+  platform::Platform machine{screen, key_source, drives, printer, clock};
+  const ProgramRegistry programs = app::system_programs();
+  SystemContext system{machine, programs};
+  try {
+    return run_system(system, "CVSETUP");
+  } catch (const platform::KeysExhausted&) {
+    return exit_keys_ran_out;
+  }
+}
+
+int run_in_terminal(platform::Drives& drives, platform::Printer& printer, platform::Clock& clock) {
+  platform::CursesScreen screen;
+  platform::CursesKeySource key_source(screen);
+  platform::Platform machine{screen, key_source, drives, printer, clock};
+  const ProgramRegistry programs = app::system_programs();
+  SystemContext system{machine, programs};
+  try {
+    return run_system(system, "CVSETUP");
+  } catch (const platform::TerminalSignal& signal) {
+    return 128 + signal.number();
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  app::CommandLine line;
+  try {
+    line = app::parse_command_line(std::vector<std::string>(argv + 1, argv + argc));
+  } catch (const std::invalid_argument& error) {
+    std::cerr << "vocato: " << error.what() << "\n" << app::usage_text();
+    return exit_bad_usage;
+  }
+  if (line.help) {
+    std::cout << app::usage_text();
+    return 0;
+  }
+  const fs::path home = line.home ? fs::path(*line.home) : platform::default_home_directory();
+  platform::Settings settings;
+  try {
+    platform::prepare_home(home, platform::installed_data_directory());
+    settings = platform::load_settings(home);
+  } catch (const std::exception& error) {
+    std::cerr << "vocato: " << error.what() << "\n";
+    return exit_bad_usage;
+  }
+  platform::Drives drives(settings.system_dir, settings.drives);
+  platform::Printer printer(make_printer_port(settings, line.keys_file.has_value()));
+  const auto clock = make_clock(line);
+  if (line.keys_file) return run_headless(line, drives, printer, *clock);
+  return run_in_terminal(drives, printer, *clock);
+}

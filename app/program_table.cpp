@@ -1,0 +1,17 @@
+#include "app/program_table.h"
+
+#include "hub/cvhub.h"
+#include "pick/cvpick.h"
+#include "setup/cvsetup.h"
+
+namespace vocato::app {
+
+ProgramRegistry system_programs() {
+  ProgramRegistry programs;
+  programs.add("CVSETUP", setup::run_cvsetup);
+  programs.add("CVPICK", pick::run_cvpick);
+  programs.add("CVHUB", hub::run_cvhub);
+  return programs;
+}
+
+}  // namespace vocato::app

@@ -1,0 +1,21 @@
+# Applies the project's warning and sanitizer settings to one target.
+function(vocato_target_options target)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wno-sign-conversion)
+  if(VOCATO_WERROR)
+    target_compile_options(${target} PRIVATE -Werror)
+  endif()
+  if(VOCATO_SANITIZE)
+    target_compile_options(${target} PRIVATE -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=all)
+    target_link_options(${target} PRIVATE -fsanitize=address,undefined)
+  endif()
+endfunction()
+
+# Declares a GoogleTest executable from the given sources, linked to the given libraries.
+function(vocato_add_test name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBRARIES" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  vocato_target_options(${name})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBRARIES} GTest::gtest GTest::gtest_main GTest::gmock)
+  target_compile_definitions(${name} PRIVATE VOCATO_SOURCE_DIR="${PROJECT_SOURCE_DIR}" VOCATO_DATA_DIR="${VOCATO_DATA_OUTPUT_DIR}")
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
+endfunction()

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/drives.h"
+
+namespace vocato {
+
+class Toolkit;
+
+// A help-text file of 78-byte records (75 characters of text and 3 unused),
+// read in pages of 20 records. The file is opened for reading and writing by
+// record, so a missing file is created empty and shows blank lines.
+class HelpTextFile {
+ public:
+  static constexpr std::size_t record_length = 78;
+  static constexpr std::size_t text_width = 75;
+  static constexpr int lines_per_page = 20;
+
+  explicit HelpTextFile(platform::RecordFile file) : file_(std::move(file)) {}
+
+  // The 75 characters of record `number` (from 1); a record beyond the end
+  // of the file is a blank line.
+  std::string line(long number) const;
+  // Line `line` (1-20) of page `page` (from 1).
+  std::string page_line(int page, int line_number) const {
+    return line(static_cast<long>(lines_per_page) * page + line_number - lines_per_page);
+  }
+
+ private:
+  platform::RecordFile file_;
+};
+
+// Clears the screen, writes lines first_line..20 of the page at rows
+// first_line..20, column 2, then waits for a key on prompt_row. The caller
+// redraws its own screen afterwards.
+void show_help(Toolkit& toolkit, const HelpTextFile& file, int page, int first_line, int prompt_row);
+
+}  // namespace vocato

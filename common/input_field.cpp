@@ -1,0 +1,95 @@
+#include "common/text.h"
+#include "common/toolkit.h"
+
+namespace vocato {
+
+std::string Toolkit::input_field(int row, int col, int length, std::string_view allowed,
+                                 bool keep_case) {
+  return read_field(row, col, length, allowed, keep_case, {});
+}
+
+std::string Toolkit::input_field_with_default(int row, int col, int length,
+                                              std::string_view current, std::string_view allowed) {
+  const bool shows_default = !current.empty() && current.front() != ' ';
+  return read_field(row, col, length, allowed, false, shows_default ? current : std::string_view{});
+}
+
+std::string Toolkit::read_field(int row, int col, int length, std::string_view allowed,
+                                bool keep_case, std::string_view shown) {
+  show_input_cursor();
+  set_emphasis();
+  const auto width = static_cast<std::size_t>(length);
+  for (;;) {
+    std::string buffer = shown.empty() ? std::string(width, ' ') : std::string(shown);
+    print_at(row, col, buffer, Role::current, LineEnd::no);
+    move_cursor(row, col);
+    if (!shown.empty()) buffer = std::string(width, ' ');
+    int p = 1;
+    bool extended = false;
+    bool done = false;
+    while (p <= length && !done) {
+      platform::Key key = next_key();
+      if (key.size() == 2 && key[0] == '\0') {
+        buffer = key;
+        extended = true;
+        break;
+      }
+      const char k = key.empty() ? '\0' : key[0];
+      if (k == pc::backspace) {
+        if (p == 1) {
+          beep();
+          continue;
+        }
+        --p;
+        buffer[static_cast<std::size_t>(p - 1)] = ' ';
+        // The previous character disappears and the cursor moves back onto it.
+        move_cursor(screen_.cursor_row(), screen_.cursor_col() - 1);
+        print(" ", Role::current, LineEnd::no);
+        move_cursor(screen_.cursor_row(), screen_.cursor_col() - 1);
+        continue;
+      }
+      if (k == pc::enter && p > 1) {
+        --p;
+        done = true;
+        break;
+      }
+      std::string typed(1, k);
+      if (!keep_case) to_upper(typed);
+      buffer[static_cast<std::size_t>(p - 1)] = typed[0];
+      if (typed[0] == pc::enter) {
+        done = true;
+        break;
+      }
+      print(typed, Role::current, LineEnd::no);
+      ++p;
+    }
+    bool accepted = allowed.empty();
+    if (!accepted) {
+      if (extended) {
+        p = 2;
+      } else if (p > length) {
+        p = length;
+      }
+      const std::string candidate = buffer.substr(0, static_cast<std::size_t>(p)) + "\\";
+      accepted = allowed.find(candidate) != std::string_view::npos;
+    }
+    if (accepted) {
+      if (!buffer.empty() && buffer[0] == pc::enter) buffer = std::string(1, pc::enter);
+      hide_cursor();
+      set_normal();
+      return buffer;
+    }
+    // Refused: the message stands in the field, or on row 24 for a field far right.
+    const int message_row = col > 65 ? 24 : row;
+    const int message_col = col > 65 ? 1 : col;
+    print_at(message_row, message_col, "INVALID ENTRY", Role::current, LineEnd::no);
+    home_cursor();
+    beep();
+    wait_any_key(24);
+    print_at(message_row, message_col, std::string(14, ' '), Role::current, LineEnd::no);
+    home_cursor();
+    shown = {};
+  }
+}
+
+}  // namespace vocato

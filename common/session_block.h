@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace vocato {
+
+// The values that survive a hand-over from one program to the next. Every
+// text starts empty and every integer 0 at the start of a run.
+struct SessionBlock {
+  std::string data_drive;   // "A" to "E": the data disk
+  std::string skill_drive;  // always equal to data_drive once configuration handed over
+  std::int16_t continuous_paper = 0;  // 1 = continuous form paper, 0 = single sheets
+  std::int16_t display_type = 0;      // 0 black-and-white, 1 monochrome, 2 colour
+  std::string file_name;              // base name of the current person's file set
+  std::string person_name;            // the person's name as printed
+  std::int16_t menu_reached = 0;      // 1 once the main menu has run in this run
+  std::int16_t skill_count = 0;       // kept by the composition program for itself
+  std::string resume_name_line;       // person_name padded to 31 for the output heading
+  std::string resume_format_title;    // title of the chosen résumé format
+};
+
+}  // namespace vocato

@@ -1,0 +1,49 @@
+#include "common/text.h"
+
+namespace vocato {
+
+void to_upper(std::string& text) {
+  for (char& c : text) {
+    const auto code = static_cast<unsigned char>(c);
+    if (code > 96) c = static_cast<char>(code & 95);
+  }
+}
+
+std::int16_t to_upper_with_sum(std::string& text) {
+  to_upper(text);
+  std::int16_t sum = 0;
+  for (const char c : text) {
+    sum = static_cast<std::int16_t>(sum + (static_cast<unsigned char>(c) - 64));
+  }
+  if (sum < 0) sum = static_cast<std::int16_t>(sum + 32767);
+  if (sum == 92) sum = 93;
+  return sum;
+}
+
+void trim_right(std::string& text) {
+  const auto last = text.find_last_not_of(' ');
+  text.erase(last == std::string::npos ? 0 : last + 1);
+}
+
+std::string trimmed_right(std::string_view text) {
+  std::string out(text);
+  trim_right(out);
+  return out;
+}
+
+std::string trimmed_of_blanks_and_nuls(std::string_view text) {
+  const auto last = text.find_last_not_of(std::string_view(" \0", 2));
+  return std::string(last == std::string_view::npos ? std::string_view{} : text.substr(0, last + 1));
+}
+
+std::string padded(std::string_view text, std::size_t width) {
+  std::string out(text.substr(0, width));
+  out.resize(width, ' ');
+  return out;
+}
+
+std::string number_text(long value) {
+  return value >= 0 ? " " + std::to_string(value) : std::to_string(value);
+}
+
+}  // namespace vocato

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace vocato {
+
+// Upper-cases in place: every code above 96 becomes (code AND 95), which
+// turns a-z into A-Z (and "{" into "[").
+void to_upper(std::string& text);
+// Upper-cases like to_upper and returns the letter_sum: the 16-bit sum of
+// (code - 64) over the upper-cased text; a negative sum gets 32767 added and
+// a sum of exactly 92 becomes 93.
+std::int16_t to_upper_with_sum(std::string& text);
+// Removes trailing spaces.
+void trim_right(std::string& text);
+std::string trimmed_right(std::string_view text);
+// Removes trailing spaces and NUL bytes.
+std::string trimmed_of_blanks_and_nuls(std::string_view text);
+// `text` cut or padded on the right with spaces to `width`.
+std::string padded(std::string_view text, std::size_t width);
+// A number as BASIC prints it: a leading blank for a value of 0 or more.
+std::string number_text(long value);
+
+}  // namespace vocato

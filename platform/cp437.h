@@ -1,0 +1,17 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace vocato::platform {
+
+// The Unicode character a PC screen shows for a PC character set code.
+char32_t cp437_to_unicode(std::uint8_t ch);
+// Screen text in the PC character set as UTF-8, every code as its glyph.
+std::string cp437_to_utf8(std::string_view pc_text);
+// Printed text as UTF-8: codes below 128 (line ends, form feeds, tabs and
+// ASCII) pass unchanged, the others become their Unicode characters.
+std::string cp437_printable_to_utf8(std::string_view pc_text);
+
+}  // namespace vocato::platform

@@ -1,0 +1,140 @@
+#include "platform/drives.h"
+
+#include <fcntl.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <system_error>
+
+#include "platform/dos_name.h"
+#include "platform/platform_error.h"
+
+namespace vocato::platform {
+
+namespace {
+
+std::string upper(std::string text) {
+  std::transform(text.begin(), text.end(), text.begin(),
+                 [](char c) { return static_cast<char>(std::toupper(static_cast<unsigned char>(c))); });
+  return text;
+}
+
+int open_flags(OpenMode mode) {
+  switch (mode) {
+    case OpenMode::random:
+      return O_RDWR | O_CREAT;
+    case OpenMode::output:
+      return O_RDWR | O_CREAT | O_TRUNC;
+    case OpenMode::input:
+      return O_RDONLY;
+  }
+  return O_RDONLY;
+}
+
+}  // namespace
+
+Drives::Drives(std::filesystem::path current, std::map<char, std::filesystem::path> letters)
+    : current_(std::move(current)), letters_(std::move(letters)) {}
+
+std::optional<std::filesystem::path> Drives::directory_of(char drive) const {
+  if (drive == 0) return current_;
+  const auto found = letters_.find(static_cast<char>(std::toupper(static_cast<unsigned char>(drive))));
+  if (found == letters_.end()) return std::nullopt;
+  return found->second;
+}
+
+void Drives::check_fault(Operation operation, std::string_view name) const {
+  if (faults_ == nullptr) return;
+  if (const auto number = faults_->fault_for(operation, name)) {
+    throw PlatformError(*number, "injected fault on " + std::string(name));
+  }
+}
+
+std::filesystem::path Drives::resolve(std::string_view name) const {
+  const auto parsed = parse_dos_name(name);
+  if (!parsed) throw PlatformError(error_number::bad_file_name, "invalid file name " + std::string(name));
+  const auto directory = directory_of(parsed->drive);
+  std::error_code ec;
+  if (!directory || !std::filesystem::is_directory(*directory, ec)) {
+    throw PlatformError(error_number::disk_not_ready, "drive not ready for " + std::string(name));
+  }
+  // Files are created in upper case but found whatever the case of their name.
+  const std::string wanted = parsed->file_name();
+  for (const auto& entry : std::filesystem::directory_iterator(*directory, ec)) {
+    if (upper(entry.path().filename().string()) == wanted) return entry.path();
+  }
+  return *directory / wanted;
+}
+
+RecordFile Drives::open(std::string_view name, std::size_t record_length, OpenMode mode) {
+  check_fault(Operation::open, name);
+  auto path = resolve(name);
+  if (open_paths_.contains(path)) {
+    throw PlatformError(error_number::file_already_open, "already open " + path.string());
+  }
+  std::error_code ec;
+  if (std::filesystem::is_directory(path, ec)) {
+    throw PlatformError(error_number::permission_denied, "is a directory " + path.string());
+  }
+  const int fd = ::open(path.c_str(), open_flags(mode) | O_CLOEXEC, 0644);
+  if (fd < 0) throw PlatformError(error_number_from_errno(errno), "open " + path.string());
+  open_paths_.insert(path);
+  return RecordFile(
+      fd, record_length, path, [this, path] { open_paths_.erase(path); }, faults_);
+}
+
+void Drives::remove(std::string_view name) {
+  check_fault(Operation::remove, name);
+  const auto path = resolve(name);
+  if (open_paths_.contains(path)) {
+    throw PlatformError(error_number::file_already_open, "cannot delete open file " + path.string());
+  }
+  if (::unlink(path.c_str()) != 0) {
+    throw PlatformError(error_number_from_errno(errno), "delete " + path.string());
+  }
+}
+
+bool Drives::exists(std::string_view name) const {
+  try {
+    std::error_code ec;
+    return std::filesystem::exists(resolve(name), ec);
+  } catch (const PlatformError&) {
+    return false;
+  }
+}
+
+std::vector<std::string> Drives::list(char drive, std::string_view extension) const {
+  check_fault(Operation::list, extension);
+  std::vector<std::string> names;
+  const auto directory = directory_of(drive);
+  if (!directory) return names;
+  const std::string wanted = upper(std::string(extension));
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator(*directory, ec)) {
+    const std::string file = upper(entry.path().filename().string());
+    const auto dot = file.find('.');
+    if (dot == std::string::npos || dot == 0) continue;
+    if (file.substr(dot + 1) != wanted) continue;
+    // Only names a program could open again are offered.
+    if (!parse_dos_name(file)) continue;
+    names.push_back(file.substr(0, dot));
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+std::optional<DiskSpace> Drives::space(char drive) const {
+  if (space_override_) return space_override_;
+  const auto directory = directory_of(drive);
+  if (!directory) return std::nullopt;
+  struct statvfs figures {};
+  if (::statvfs(directory->c_str(), &figures) != 0) return std::nullopt;
+  const auto unit = static_cast<std::uint64_t>(figures.f_frsize);
+  return DiskSpace{static_cast<std::uint64_t>(figures.f_blocks) * unit,
+                   static_cast<std::uint64_t>(figures.f_bavail) * unit};
+}
+
+}  // namespace vocato::platform

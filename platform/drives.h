@@ -1,0 +1,60 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/fault_injector.h"
+#include "platform/record_file.h"
+
+namespace vocato::platform {
+
+
+// Total and available bytes of a drive.
+struct DiskSpace {
+  std::uint64_t total = 0;
+  std::uint64_t available = 0;
+};
+
+// The drives A to E and the current drive (the program disk), each one a
+// directory. Every name goes through parse_dos_name, so nothing a user types
+// can reach a file outside these directories.
+class Drives {
+ public:
+  // `current` is the directory of the program disk; `letters` maps "A".."E".
+  Drives(std::filesystem::path current, std::map<char, std::filesystem::path> letters);
+
+  RecordFile open(std::string_view name, std::size_t record_length, OpenMode mode);
+  // Deletes a file; a missing file is error 53, an open one 55.
+  void remove(std::string_view name);
+  bool exists(std::string_view name) const;
+  // Base names of the entries of `drive` (0 for the current drive) whose
+  // extension is `extension` (without the dot), sorted by name. Directories
+  // are listed like files. A drive whose directory is missing lists nothing.
+  std::vector<std::string> list(char drive, std::string_view extension) const;
+  // The free-space figures of a drive, or nullopt when it cannot be measured.
+  std::optional<DiskSpace> space(char drive) const;
+  // The directory that stands for a drive letter (0 for the current drive).
+  std::optional<std::filesystem::path> directory_of(char drive) const;
+
+  void set_fault_injector(const FaultInjector* faults) { faults_ = faults; }
+  // Replaces the free-space figures of every drive (for tests of a full disk).
+  void set_space_override(std::optional<DiskSpace> space) { space_override_ = space; }
+
+ private:
+  std::filesystem::path resolve(std::string_view name) const;
+  void check_fault(Operation operation, std::string_view name) const;
+
+  std::filesystem::path current_;
+  std::map<char, std::filesystem::path> letters_;
+  std::set<std::filesystem::path> open_paths_;
+  const FaultInjector* faults_ = nullptr;
+  std::optional<DiskSpace> space_override_;
+};
+
+}  // namespace vocato::platform

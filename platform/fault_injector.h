@@ -1,0 +1,20 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+namespace vocato::platform {
+
+// The steps of the file and printer layer that a fault can be injected into.
+enum class Operation { open, read, write, remove, list, print };
+
+// Lets tests make a file or printer step fail with a chosen error number.
+// Returns the error number for the step on `name` (the DOS file name, or
+// "PRN" for the printer), or nullopt to let it run.
+class FaultInjector {
+ public:
+  virtual ~FaultInjector() = default;
+  virtual std::optional<int> fault_for(Operation operation, std::string_view name) const = 0;
+};
+
+}  // namespace vocato::platform

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "platform/clock.h"
+#include "platform/drives.h"
+#include "platform/keys.h"
+#include "platform/printer.h"
+#include "platform/screen.h"
+
+namespace vocato::platform {
+
+// Everything a program may use of the machine, passed in one object.
+struct Platform {
+  Screen& screen;
+  KeySource& keys;
+  Drives& drives;
+  Printer& printer;
+  Clock& clock;
+};
+
+}  // namespace vocato::platform

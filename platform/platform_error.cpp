@@ -1,0 +1,37 @@
+#include "platform/platform_error.h"
+
+#include <cerrno>
+
+namespace vocato::platform {
+
+int error_number_from_errno(int err) {
+  switch (err) {
+    case ENOENT:
+      return error_number::file_not_found;
+    case ENOTDIR:
+      return error_number::disk_not_ready;
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG:
+      return error_number::disk_full;
+    case EMFILE:
+    case ENFILE:
+      return error_number::too_many_files;
+    case EACCES:
+    case EPERM:
+    case EROFS:
+      return error_number::permission_denied;
+    case ENAMETOOLONG:
+    case EINVAL:
+      return error_number::bad_file_name;
+    case EBADMSG:
+    case ENXIO:
+    case ENOMEDIUM:
+    case EMEDIUMTYPE:
+      return error_number::disk_media;
+    default:
+      return error_number::device_io;
+  }
+}
+
+}  // namespace vocato::platform

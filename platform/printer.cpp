@@ -1,0 +1,172 @@
+#include "platform/printer.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <cstdio>
+#include <fstream>
+#include <vector>
+
+#include "platform/cp437.h"
+#include "platform/platform_error.h"
+
+extern char** environ;
+
+namespace vocato::platform {
+
+void Printer::send(std::string_view bytes) {
+  if (faults_ != nullptr) {
+    if (const auto number = faults_->fault_for(Operation::print, "PRN")) {
+      throw PlatformError(*number, "injected printer fault");
+    }
+  }
+  port_->send(bytes);
+}
+
+void Printer::print(std::string_view text) {
+  send(text);
+  column_ += static_cast<int>(text.size());
+}
+
+void Printer::tab_to(int column) {
+  if (column_ >= column) {
+    print(" ");
+    return;
+  }
+  print(std::string(static_cast<std::size_t>(column - column_), ' '));
+}
+
+void Printer::line_end() {
+  send("\r\n");
+  column_ = 1;
+}
+
+void Printer::form_feed() {
+  send("\f");
+  column_ = 1;
+}
+
+void Printer::end_job() { port_->end_job(); }
+
+void SpoolFilePort::send(std::string_view bytes) {
+  std::ofstream out(path_, std::ios::binary | std::ios::app);
+  if (!out) throw PlatformError(error_number::device_fault, "cannot open spool " + path_.string());
+  const std::string text = cp437_printable_to_utf8(bytes);
+  out.write(text.data(), static_cast<std::streamsize>(text.size()));
+  out.flush();
+  if (!out) throw PlatformError(error_number::device_fault, "cannot write spool " + path_.string());
+}
+
+namespace {
+
+// Runs `argv` with `input` on its standard input and its output discarded;
+// returns its exit status, or -1 when it could not be started.
+int run_with_input(const std::vector<std::string>& argv, std::string_view input) {
+  int pipe_fds[2];
+  if (::pipe2(pipe_fds, O_CLOEXEC) != 0) return -1;
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, pipe_fds[0], STDIN_FILENO);
+  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+  std::vector<char*> args;
+  for (const auto& arg : argv) args.push_back(const_cast<char*>(arg.c_str()));
+  args.push_back(nullptr);
+  pid_t pid = 0;
+  const int spawned = posix_spawnp(&pid, args[0], &actions, nullptr, args.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  ::close(pipe_fds[0]);
+  if (spawned != 0) {
+    ::close(pipe_fds[1]);
+    return -1;
+  }
+  // A printer command that stops reading must not kill us with SIGPIPE.
+  struct sigaction ignore {}, previous {};
+  ignore.sa_handler = SIG_IGN;
+  ::sigaction(SIGPIPE, &ignore, &previous);
+  std::size_t done = 0;
+  while (done < input.size()) {
+    const ssize_t put = ::write(pipe_fds[1], input.data() + done, input.size() - done);
+    if (put < 0 && errno == EINTR) continue;
+    if (put <= 0) break;
+    done += static_cast<std::size_t>(put);
+  }
+  ::close(pipe_fds[1]);
+  ::sigaction(SIGPIPE, &previous, nullptr);
+  int status = 0;
+  while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+  }
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// Runs `argv` and returns its standard output.
+std::string run_for_output(const std::vector<std::string>& argv) {
+  int pipe_fds[2];
+  if (::pipe2(pipe_fds, O_CLOEXEC) != 0) return {};
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, pipe_fds[1], STDOUT_FILENO);
+  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+  std::vector<char*> args;
+  for (const auto& arg : argv) args.push_back(const_cast<char*>(arg.c_str()));
+  args.push_back(nullptr);
+  pid_t pid = 0;
+  const int spawned = posix_spawnp(&pid, args[0], &actions, nullptr, args.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  ::close(pipe_fds[1]);
+  std::string output;
+  if (spawned == 0) {
+    std::array<char, 512> buffer{};
+    ssize_t got = 0;
+    while ((got = ::read(pipe_fds[0], buffer.data(), buffer.size())) != 0) {
+      if (got < 0 && errno == EINTR) continue;
+      if (got < 0) break;
+      output.append(buffer.data(), static_cast<std::size_t>(got));
+    }
+    int status = 0;
+    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    }
+  }
+  ::close(pipe_fds[0]);
+  return output;
+}
+
+}  // namespace
+
+PrintCommandPort::~PrintCommandPort() {
+  try {
+    end_job();
+  } catch (const PlatformError&) {
+    // The run is ending; there is nobody left to ask to ready the printer.
+  }
+}
+
+void PrintCommandPort::send(std::string_view bytes) { job_ += bytes; }
+
+void PrintCommandPort::end_job() {
+  if (job_.empty()) return;
+  std::vector<std::string> argv{"lp", "-s"};
+  if (!destination_.empty()) argv.insert(argv.end(), {"-d", destination_});
+  if (run_with_input(argv, cp437_printable_to_utf8(job_)) != 0) {
+    throw PlatformError(error_number::device_fault, "print command failed");
+  }
+  job_.clear();
+}
+
+std::string default_print_destination() {
+  // lpstat prints "system default destination: NAME" when one is set.
+  const std::string output = run_for_output({"lpstat", "-d"});
+  const auto colon = output.find(": ");
+  if (output.find("default destination") == std::string::npos || colon == std::string::npos) return {};
+  std::string name = output.substr(colon + 2);
+  while (!name.empty() && (name.back() == '\n' || name.back() == ' ')) name.pop_back();
+  return name;
+}
+
+}  // namespace vocato::platform

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <cstddef>
+#include <ostream>
+#include <stdexcept>
+#include <vector>
+
+#include "platform/keys.h"
+#include "platform/screen.h"
+
+namespace vocato::platform {
+
+// Thrown when a program waits for a key and the script has none left.
+class KeysExhausted : public std::runtime_error {
+ public:
+  KeysExhausted() : std::runtime_error("the key script ran out") {}
+};
+
+// Writes one snapshot of the screen: a heading line with the snapshot and key
+// numbers, the cursor and the beeps, the 25 rows in UTF-8 and, when asked,
+// 25 lines of hexadecimal colour numbers (foreground, background per cell).
+void write_snapshot(std::ostream& out, const Screen& screen, int snapshot, int key_number,
+                    bool with_attributes);
+
+// Keys from a script. Before each key is read, a snapshot of the screen is
+// written to `snapshots` (when given). When the keys run out, the last
+// snapshot is written and KeysExhausted is thrown.
+class ScriptedKeySource : public KeySource {
+ public:
+  ScriptedKeySource(std::vector<Key> keys, const Screen& screen, std::ostream* snapshots,
+                    bool with_attributes)
+      : keys_(std::move(keys)),
+        screen_(screen),
+        snapshots_(snapshots),
+        with_attributes_(with_attributes) {}
+
+  // Adds keys after those not read yet.
+  void append(const std::vector<Key>& keys) { keys_.insert(keys_.end(), keys.begin(), keys.end()); }
+  Key next_key() override;
+  bool key_ready(std::chrono::milliseconds /*timeout*/) override { return false; }
+  std::size_t keys_read() const { return next_; }
+
+ private:
+  std::vector<Key> keys_;
+  const Screen& screen_;
+  std::ostream* snapshots_;
+  bool with_attributes_;
+  std::size_t next_ = 0;
+  int snapshot_count_ = 0;
+};
+
+}  // namespace vocato::platform
