@@ -1,6 +1,10 @@
 # Applies the project's warning and sanitizer settings to one target.
 function(vocato_target_options target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wno-sign-conversion)
+  # GCC 12 reports false -Wrestrict errors on "literal" + std::string at -O3.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    target_compile_options(${target} PRIVATE -Wno-restrict)
+  endif()
   if(VOCATO_WERROR)
     target_compile_options(${target} PRIVATE -Werror)
   endif()

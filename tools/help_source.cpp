@@ -1,0 +1,199 @@
+#include "help_source.h"
+
+#include <charconv>
+#include <optional>
+#include <utility>
+
+namespace vocato::tools {
+
+namespace {
+
+std::string_view trim_right(std::string_view s) {
+  while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
+  return s;
+}
+
+std::string_view trim(std::string_view s) {
+  s = trim_right(s);
+  while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
+  return s;
+}
+
+// A whole positive number and nothing else.
+std::optional<int> parse_count(std::string_view text) {
+  int value = 0;
+  const char* last = text.data() + text.size();
+  const auto [end, ec] = std::from_chars(text.data(), last, value);
+  if (ec != std::errc() || end != last || value <= 0) return std::nullopt;
+  return value;
+}
+
+class HelpParser {
+ public:
+  explicit HelpParser(std::string file) { source_.file = std::move(file); }
+
+  HelpSource run(std::string_view text) {
+    for (std::string_view raw : split_lines(text)) {
+      ++line_number_;
+      if (!raw.empty() && raw.front() == '#') continue;
+      if (!raw.empty() && raw.front() == '@') {
+        directive(raw);
+      } else {
+        text_line(raw);
+      }
+    }
+    close_page();
+    if (declared_line_ == 0) {
+      refuse(0, "no @pages line declares how many pages there are");
+    } else if (static_cast<int>(source_.pages.size()) < source_.declared_pages) {
+      refuse(declared_line_, concat(source_.declared_pages, " pages are declared but ",
+                                    source_.pages.size(), " are written"));
+    }
+    return std::move(source_);
+  }
+
+ private:
+  void refuse(int line, std::string message) {
+    source_.errors.push_back({source_.file, line, std::move(message)});
+  }
+
+  void directive(std::string_view raw) {
+    const std::string_view body = trim(raw.substr(1));
+    const std::string_view word = body.substr(0, body.find_first_of(" \t"));
+    const std::string_view rest = trim(body.substr(word.size()));
+    if (word == "pages") {
+      declare_pages(rest);
+    } else if (word == "page") {
+      start_page(rest);
+    } else {
+      refuse(line_number_,
+             concat("unknown directive '@", word,
+                    "'; use @pages or @page (write \\@ for a text line starting with @)"));
+    }
+  }
+
+  void declare_pages(std::string_view rest) {
+    if (declared_line_ != 0) {
+      refuse(line_number_, concat("@pages is already given on line ", declared_line_));
+      return;
+    }
+    if (!source_.pages.empty() || in_page_) {
+      refuse(line_number_, "@pages must come before the first page");
+      return;
+    }
+    const auto count = parse_count(rest);
+    if (!count) {
+      refuse(line_number_, "malformed line: expected '@pages N' with N a positive number");
+      return;
+    }
+    source_.declared_pages = *count;
+    declared_line_ = line_number_;
+  }
+
+  void start_page(std::string_view rest) {
+    close_page();
+    const std::string_view number_text = rest.substr(0, rest.find_first_of(" \t"));
+    const std::string_view title = trim(rest.substr(number_text.size()));
+    const auto number = parse_count(number_text);
+    const int expected = static_cast<int>(source_.pages.size()) + 1;
+    // Text after a refused marker still belongs to some page; collect it
+    // under the expected number so one mistake gives one report.
+    in_page_ = true;
+    page_ = HelpPage{expected, std::string(title), line_number_, {}, {}};
+    if (!number) {
+      refuse(line_number_, "malformed line: expected '@page K Title' with K a positive number");
+    } else if (*number != expected) {
+      refuse(line_number_, concat("page ", *number, " is out of order; expected page ", expected));
+    }
+    if (declared_line_ == 0) {
+      refuse(line_number_, "@pages must come before the first page");
+    } else if (expected > source_.declared_pages) {
+      refuse(line_number_, concat("page ", expected, " is more than the ", source_.declared_pages,
+                                  " pages declared on line ", declared_line_));
+    }
+  }
+
+  void text_line(std::string_view raw) {
+    std::string_view line = trim_right(raw);
+    if (!in_page_) {
+      if (!line.empty()) refuse(line_number_, "text before the first @page line");
+      return;
+    }
+    if (line.size() >= 2 && line[0] == '\\' && (line[1] == '#' || line[1] == '@')) {
+      line.remove_prefix(1);
+    }
+    for (std::size_t i = 0; i < line.size(); ++i) {
+      const auto c = static_cast<unsigned char>(line[i]);
+      if (c < 0x20 || c > 0x7E) {
+        refuse(line_number_, concat("character ", i + 1,
+                                    " is not printable ASCII (tabs and accents cannot be shown)"));
+        return;
+      }
+    }
+    if (line.size() > kHelpLineLength) {
+      refuse(line_number_, concat("line is ", line.size(), " characters long; at most ",
+                                  kHelpLineLength, " fit"));
+      return;
+    }
+    page_.lines.emplace_back(line);
+    page_.line_numbers.push_back(line_number_);
+  }
+
+  void close_page() {
+    if (!in_page_) return;
+    in_page_ = false;
+    while (!page_.lines.empty() && page_.lines.back().empty()) {
+      page_.lines.pop_back();
+      page_.line_numbers.pop_back();
+    }
+    if (page_.lines.size() > kHelpLinesPerPage) {
+      refuse(page_.line_numbers[kHelpLinesPerPage],
+             concat("page ", page_.number, " has ", page_.lines.size(), " lines; at most ",
+                    kHelpLinesPerPage, " fit"));
+    }
+    // The first line is shown under the menu as the item's one-line help.
+    if (page_.lines.empty() || page_.lines.front().empty()) {
+      refuse(page_.line,
+             concat("page ", page_.number, " must start with its one-line help, not a blank line"));
+    }
+    source_.pages.push_back(std::move(page_));
+  }
+
+  HelpSource source_;
+  HelpPage page_;
+  bool in_page_ = false;
+  int line_number_ = 0;
+  int declared_line_ = 0;
+};
+
+}  // namespace
+
+HelpSource parse_help_source(std::string_view text, std::string file) {
+  return HelpParser(std::move(file)).run(text);
+}
+
+HelpSource load_help_source(const std::filesystem::path& path) {
+  const auto text = read_file_bytes(path);
+  if (!text) {
+    HelpSource source;
+    source.file = path.string();
+    source.errors.push_back({source.file, 0, "cannot read the file"});
+    return source;
+  }
+  return parse_help_source(*text, path.string());
+}
+
+std::string encode_help_records(std::span<const HelpPage> pages) {
+  std::string bytes;
+  bytes.reserve(pages.size() * kHelpLinesPerPage * kHelpRecordSize);
+  for (const HelpPage& page : pages) {
+    for (std::size_t i = 0; i < kHelpLinesPerPage; ++i) {
+      std::string record = i < page.lines.size() ? page.lines[i].substr(0, kHelpLineLength) : "";
+      record.resize(kHelpRecordSize, ' ');
+      bytes += record;
+    }
+  }
+  return bytes;
+}
+
+}  // namespace vocato::tools
