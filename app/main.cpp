@@ -3,6 +3,7 @@
 #include <fstream>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <sstream>
 
 #include "app/command_line.h"
@@ -48,22 +49,25 @@ std::unique_ptr<platform::Clock> make_clock(const app::CommandLine& line) {
   return std::make_unique<platform::SystemClock>();
 }
 
-int run_headless(const app::CommandLine& line, platform::Drives& drives, platform::Printer& printer,
-                 platform::Clock& clock) {
-  std::ifstream script_file(*line.keys_file, std::ios::binary);
+// Reads and parses the key script; nullopt (after a message) when it cannot be used.
+std::optional<std::vector<platform::Key>> read_key_script(const std::string& path) {
+  std::ifstream script_file(path, std::ios::binary);
   if (!script_file) {
-    std::cerr << "vocato: cannot read the key file " << *line.keys_file << "\n";
-    return exit_bad_usage;
+    std::cerr << "vocato: cannot read the key file " << path << "\n";
+    return std::nullopt;
   }
   std::ostringstream script;
   script << script_file.rdbuf();
-  std::vector<platform::Key> keys;
   try {
-    keys = platform::parse_key_script(script.str());
+    return platform::parse_key_script(script.str());
   } catch (const platform::KeyScriptError& error) {
-    std::cerr << "vocato: " << *line.keys_file << ": " << error.what() << "\n";
-    return exit_bad_usage;
+    std::cerr << "vocato: " << path << ": " << error.what() << "\n";
+    return std::nullopt;
   }
+}
+
+int run_headless(const app::CommandLine& line, std::vector<platform::Key> keys,
+                 platform::Drives& drives, platform::Printer& printer, platform::Clock& clock) {
   std::ofstream snapshots;
   if (line.screens_file) {
     snapshots.open(*line.screens_file, std::ios::binary | std::ios::trunc);
@@ -112,6 +116,12 @@ int main(int argc, char** argv) {
     std::cout << app::usage_text();
     return 0;
   }
+  // A bad key script is refused before anything runs.
+  std::optional<std::vector<platform::Key>> keys;
+  if (line.keys_file) {
+    keys = read_key_script(*line.keys_file);
+    if (!keys) return exit_bad_usage;
+  }
   const fs::path home = line.home ? fs::path(*line.home) : platform::default_home_directory();
   platform::Settings settings;
   try {
@@ -124,6 +134,6 @@ int main(int argc, char** argv) {
   platform::Drives drives(settings.system_dir, settings.drives);
   platform::Printer printer(make_printer_port(settings, line.keys_file.has_value()));
   const auto clock = make_clock(line);
-  if (line.keys_file) return run_headless(line, drives, printer, *clock);
+  if (keys) return run_headless(line, std::move(*keys), drives, printer, *clock);
   return run_in_terminal(drives, printer, *clock);
 }

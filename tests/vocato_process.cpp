@@ -1,0 +1,103 @@
+#include "vocato_process.h"
+
+#include <spawn.h>
+#include <sys/wait.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <random>
+#include <sstream>
+
+extern char** environ;
+
+namespace vocato::testing {
+
+namespace fs = std::filesystem;
+
+TemporaryHome::TemporaryHome() {
+  std::random_device random;
+  path_ = fs::temp_directory_path() / ("vocato-system-" + std::to_string(random()) + std::to_string(random()));
+  fs::create_directories(path_);
+}
+
+TemporaryHome::~TemporaryHome() {
+  std::error_code ec;
+  fs::remove_all(path_, ec);
+}
+
+std::string read_whole_file(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+ProcessResult run_vocato(const std::vector<std::string>& arguments) {
+  const fs::path error_file = fs::temp_directory_path() / ("vocato-stderr-" + std::to_string(::getpid()));
+  std::vector<std::string> argv{VOCATO_BINARY};
+  argv.insert(argv.end(), arguments.begin(), arguments.end());
+  std::vector<char*> args;
+  for (auto& arg : argv) args.push_back(arg.data());
+  args.push_back(nullptr);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, error_file.c_str(),
+                                   O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  pid_t pid = 0;
+  ProcessResult result;
+  if (posix_spawn(&pid, args[0], &actions, nullptr, args.data(), environ) == 0) {
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+  posix_spawn_file_actions_destroy(&actions);
+  result.error_output = read_whole_file(error_file);
+  fs::remove(error_file);
+  return result;
+}
+
+HeadlessRun run_headless(const TemporaryHome& home, const std::string& keys, bool attributes,
+                         const std::string& clock) {
+  const fs::path keys_file = home.file("keys.txt");
+  const fs::path screens_file = home.file("screens.txt");
+  std::ofstream(keys_file, std::ios::binary) << keys;
+  std::vector<std::string> arguments{"--home",    (home.path() / "home").string(),
+                                     "--keys",    keys_file.string(),
+                                     "--screens", screens_file.string(),
+                                     "--clock",   clock};
+  if (attributes) arguments.emplace_back("--attrs");
+  HeadlessRun run;
+  run.result = run_vocato(arguments);
+  run.screens = read_whole_file(screens_file);
+  return run;
+}
+
+std::vector<Snapshot> parse_snapshots(const std::string& screens, bool attributes) {
+  std::vector<Snapshot> snapshots;
+  std::istringstream in(screens);
+  std::string line;
+  while (std::getline(in, line)) {
+    if (line.rfind("=== screen ", 0) != 0) continue;
+    Snapshot snapshot;
+    snapshot.heading = line;
+    for (int row = 0; row < 25 && std::getline(in, line); ++row) snapshot.rows.push_back(line);
+    for (int row = 0; attributes && row < 25 && std::getline(in, line); ++row) {
+      snapshot.attributes.push_back(line);
+    }
+    snapshots.push_back(std::move(snapshot));
+  }
+  return snapshots;
+}
+
+std::size_t utf8_length(const std::string& text) {
+  std::size_t length = 0;
+  for (const char c : text) {
+    if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++length;
+  }
+  return length;
+}
+
+}  // namespace vocato::testing
