@@ -9,8 +9,9 @@
 #include "app/command_line.h"
 #include "app/program_table.h"
 #include "common/program.h"
-#include "platform/curses/curses_keys.h"
+#include "platform/curses/curses_key_source.h"
 #include "platform/curses/curses_screen.h"
+#include "platform/curses/terminal.h"
 #include "platform/home_directory.h"
 #include "platform/key_script.h"
 #include "platform/printer.h"
@@ -90,15 +91,20 @@ int run_headless(const app::CommandLine& line, std::vector<platform::Key> keys,
 }
 
 int run_in_terminal(platform::Drives& drives, platform::Printer& printer, platform::Clock& clock) {
-  platform::CursesScreen screen;
-  platform::CursesKeySource key_source(screen);
-  platform::Platform machine{screen, key_source, drives, printer, clock};
-  const ProgramRegistry programs = app::system_programs();
-  SystemContext system{machine, programs};
   try {
+    platform::CursesScreen screen;
+    platform::CursesKeySource key_source(screen);
+    platform::Platform machine{screen, key_source, drives, printer, clock};
+    const ProgramRegistry programs = app::system_programs();
+    SystemContext system{machine, programs};
     return run_system(system, "CVSETUP");
   } catch (const platform::TerminalSignal& signal) {
-    return 128 + signal.number();
+    platform::restore_terminal();
+    return signal.exit_status();
+  } catch (const std::runtime_error& error) {
+    platform::restore_terminal();
+    std::cerr << "vocato: " << error.what() << "\n";
+    return 1;
   }
 }
 

@@ -1,0 +1,181 @@
+#include "platform/curses/terminal.h"
+
+#include <curses.h>
+#include <langinfo.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <array>
+#include <clocale>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <exception>
+#include <stdexcept>
+#include <string>
+
+namespace vocato::platform {
+
+namespace {
+
+constexpr std::array<int, 3> handled_signals = {SIGINT, SIGTERM, SIGHUP};
+
+volatile std::sig_atomic_t pending_signal = 0;
+volatile std::sig_atomic_t active = 0;
+
+// Everything the signal handler touches is prepared before the handlers are
+// installed, so the handler itself only calls tcsetattr, write and _exit.
+struct termios saved_modes {};
+bool have_saved_modes = false;
+std::array<char, 256> reset_bytes{};
+std::size_t reset_length = 0;
+
+std::array<struct sigaction, handled_signals.size()> previous_actions{};
+SCREEN* session = nullptr;
+bool started_once = false;
+std::terminate_handler previous_terminate = nullptr;
+
+void emergency_reset() {
+  if (have_saved_modes) tcsetattr(STDOUT_FILENO, TCSANOW, &saved_modes);
+  std::size_t done = 0;
+  while (done < reset_length) {
+    ssize_t n = write(STDOUT_FILENO, reset_bytes.data() + done, reset_length - done);
+    if (n <= 0) break;
+    done += static_cast<std::size_t>(n);
+  }
+}
+
+extern "C" void on_terminal_signal(int number) {
+  if (pending_signal != 0 && active != 0) {
+    emergency_reset();
+    _exit(128 + number);
+  }
+  pending_signal = number;
+}
+
+[[noreturn]] void on_terminate() {
+  restore_terminal();
+  if (previous_terminate != nullptr) previous_terminate();
+  std::abort();
+}
+
+void restore_at_exit() {
+  restore_terminal();
+}
+
+// Appends a terminfo string without its padding marks ("$<5>"), which only
+// tputs understands.
+void append_capability(std::string& out, const char* name) {
+  const char* value = tigetstr(name);
+  // tigetstr answers (char*)-1 for a name that is not a string capability.
+  if (value == nullptr ||
+      value == reinterpret_cast<const char*>(-1)) {  // NOLINT(performance-no-int-to-ptr)
+    return;
+  }
+  for (const char* p = value; *p != '\0'; ++p) {
+    if (p[0] == '$' && p[1] == '<') {
+      const char* close = std::strchr(p, '>');
+      if (close != nullptr) {
+        p = close;
+        continue;
+      }
+    }
+    out += *p;
+  }
+}
+
+void prepare_reset_bytes() {
+  std::string bytes;
+  append_capability(bytes, "sgr0");
+  append_capability(bytes, "cnorm");
+  append_capability(bytes, "rmkx");
+  std::size_t before_screen = bytes.size();
+  append_capability(bytes, "rmcup");
+  if (bytes.size() == before_screen) bytes += "\r\n";
+  if (bytes.size() > reset_bytes.size()) bytes.resize(reset_bytes.size());
+  std::memcpy(reset_bytes.data(), bytes.data(), bytes.size());
+  reset_length = bytes.size();
+}
+
+void install_signal_handlers() {
+  struct sigaction action {};
+  action.sa_handler = on_terminal_signal;
+  sigemptyset(&action.sa_mask);
+  for (int number : handled_signals) sigaddset(&action.sa_mask, number);
+  // No SA_RESTART: the key reader's wait must end with EINTR so it can act.
+  action.sa_flags = 0;
+  for (std::size_t i = 0; i < handled_signals.size(); ++i) {
+    sigaction(handled_signals[i], &action, &previous_actions[i]);
+  }
+}
+
+void restore_signal_handlers() {
+  for (std::size_t i = 0; i < handled_signals.size(); ++i) {
+    sigaction(handled_signals[i], &previous_actions[i], nullptr);
+  }
+}
+
+bool ctype_is_utf8() {
+  return std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
+}
+
+// The wide-character curses output needs a UTF-8 character type; the user's
+// locale is preferred, C.UTF-8 is the fallback.
+void use_utf8_ctype() {
+  std::setlocale(LC_CTYPE, "");
+  if (ctype_is_utf8()) return;
+  for (const char* name : {"C.UTF-8", "C.utf8"}) {
+    if (std::setlocale(LC_CTYPE, name) != nullptr && ctype_is_utf8()) return;
+  }
+}
+
+}  // namespace
+
+void start_terminal() {
+  if (started_once) throw std::logic_error("the terminal is already in use");
+  use_utf8_ctype();
+  have_saved_modes = tcgetattr(STDOUT_FILENO, &saved_modes) == 0;
+  // Installed before newterm so that curses keeps its own hands off these signals.
+  install_signal_handlers();
+  session = newterm(nullptr, stdout, stdin);
+  if (session == nullptr) {
+    restore_signal_handlers();
+    const char* term = std::getenv("TERM");
+    throw std::runtime_error(std::string("cannot use the terminal (TERM=") +
+                             (term != nullptr ? term : "") + ")");
+  }
+  started_once = true;
+  set_term(session);
+  raw();
+  noecho();
+  nonl();
+  intrflush(stdscr, FALSE);
+  keypad(stdscr, TRUE);
+  prepare_reset_bytes();
+  previous_terminate = std::set_terminate(on_terminate);
+  std::atexit(restore_at_exit);
+  active = 1;
+}
+
+bool terminal_active() {
+  return active != 0;
+}
+
+void check_terminal_signal() {
+  int number = pending_signal;
+  if (number != 0) throw TerminalSignal(number);
+}
+
+void restore_terminal() noexcept {
+  if (active == 0) return;
+  curs_set(1);
+  endwin();
+  active = 0;
+  restore_signal_handlers();
+  delscreen(session);
+  session = nullptr;
+  std::fflush(stdout);
+}
+
+}  // namespace vocato::platform
