@@ -12,17 +12,20 @@
 #include <fstream>
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
 
-#include "platform/curses/ansi_capture.h"
+#include "platform/curses/test_support/ansi_capture.h"
+#include "platform/curses/test_support/tmux_pane.h"
 
 namespace vocato::platform {
 namespace {
 
 namespace fs = std::filesystem;
+namespace testing_support = vocato::tmux_test;
 
 // Terminal colour numbers as tmux reports them.
 constexpr int black = 0;
@@ -31,30 +34,6 @@ constexpr int blue = 4;
 constexpr int light_grey = 7;
 constexpr int bright_yellow = 11;
 
-std::string shell_quote(const std::string& text) {
-  std::string quoted = "'";
-  for (char ch : text) {
-    if (ch == '\'') {
-      quoted += "'\\''";
-    } else {
-      quoted += ch;
-    }
-  }
-  return quoted + "'";
-}
-
-// Output of a shell command line; an empty string when it fails.
-std::string run(const std::string& command) {
-  std::string output;
-  FILE* pipe = popen(command.c_str(), "r");
-  if (pipe == nullptr) return output;
-  char buffer[4096];
-  std::size_t n = 0;
-  while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) output.append(buffer, n);
-  pclose(pipe);
-  return output;
-}
-
 std::string read_file(const fs::path& path) {
   std::ifstream in(path);
   std::ostringstream text;
@@ -62,99 +41,40 @@ std::string read_file(const fs::path& path) {
   return text.str();
 }
 
-bool wait_until(const std::function<bool()>& done) {
-  auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-  while (std::chrono::steady_clock::now() < deadline) {
-    if (done()) return true;
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  }
-  return done();
-}
-
-bool terminfo_exists(const std::string& name) {
-  std::vector<fs::path> dirs;
-  if (const char* own = std::getenv("TERMINFO")) dirs.emplace_back(own);
-  if (const char* home = std::getenv("HOME")) dirs.push_back(fs::path(home) / ".terminfo");
-  for (const char* dir :
-       {"/etc/terminfo", "/lib/terminfo", "/usr/share/terminfo", "/usr/lib/terminfo"}) {
-    dirs.emplace_back(dir);
-  }
-  char hex[3];
-  std::snprintf(hex, sizeof hex, "%02x", static_cast<unsigned char>(name[0]));
-  std::error_code error;
-  for (const fs::path& dir : dirs) {
-    if (fs::exists(dir / name.substr(0, 1) / name, error) || fs::exists(dir / hex / name, error)) {
-      return true;
-    }
-  }
-  return false;
-}
+using testing_support::shell_quote;
+using testing_support::wait_until;
 
 class CursesDemoInTmux : public testing::Test {
  protected:
   void SetUp() override {
-    if (std::system("command -v tmux >/dev/null 2>&1") != 0) GTEST_SKIP() << "tmux not installed";
-    for (const char* name : {"tmux-256color", "screen-256color"}) {
-      if (terminfo_exists(name)) {
-        term_ = name;
-        break;
-      }
-    }
-    if (term_.empty()) GTEST_SKIP() << "no tmux-256color or screen-256color terminfo entry";
+    if (!testing_support::tmux_installed()) GTEST_SKIP() << "tmux not installed";
+    const std::string term = testing_support::tmux_terminal_type();
+    if (term.empty()) GTEST_SKIP() << "no tmux-256color or screen-256color terminfo entry";
     std::string pattern = (fs::path(testing::TempDir()) / "vocato_curses_XXXXXX").string();
     ASSERT_NE(mkdtemp(pattern.data()), nullptr);
     dir_ = pattern;
-    // The socket is a file name: one per test and process, without the '/'
-    // of parameterised test names.
-    socket_ = "vocato-curses-test-" + std::to_string(getpid()) + "-" +
-              testing::UnitTest::GetInstance()->current_test_info()->name();
-    for (char& ch : socket_) {
-      if (ch == '/') ch = '_';
-    }
 
     // The demo's own pid goes to a file (exec keeps it); the shell around it
     // reports the exit status and the terminal modes before and after.
-    std::string demo = "echo $$ > " + shell_quote((dir_ / "pid").string()) + "; exec " +
-                       shell_quote(VOCATO_CURSES_DEMO);
-    std::string pane = "stty -g > " + shell_quote((dir_ / "before").string()) +
-                       "; env TERM=" + term_ + " LANG=C.UTF-8 LC_ALL=C.UTF-8 sh -c " +
-                       shell_quote(demo) + "; echo \"DEMO-EXIT $?\"; stty -g > " +
-                       shell_quote((dir_ / "after").string()) + "; sleep 60";
-    tmux({"new-session", "-d", "-s", "demo", "-x", "80", "-y", "25", pane});
-    started_ = true;
+    const std::string demo = "echo $$ > " + shell_quote((dir_ / "pid").string()) + "; exec " +
+                             shell_quote(VOCATO_CURSES_DEMO);
+    const std::string pane = "stty -g > " + shell_quote((dir_ / "before").string()) + "; sh -c " +
+                             shell_quote(demo) + "; echo \"DEMO-EXIT $?\"; stty -g > " +
+                             shell_quote((dir_ / "after").string()) + "; sleep 60";
+    pane_.emplace(dir_, testing::UnitTest::GetInstance()->current_test_info()->name(), term, pane);
   }
 
   void TearDown() override {
-    if (started_) tmux({"kill-server"});
+    pane_.reset();
     std::error_code ignored;
     if (!dir_.empty()) fs::remove_all(dir_, ignored);
   }
 
-  std::string tmux(std::initializer_list<std::string> args) const {
-    // TMUX_TMPDIR puts the server's socket in the test's own directory.
-    std::string command = "env -u TMUX LC_ALL=C.UTF-8 TMUX_TMPDIR=" + shell_quote(dir_.string()) +
-                          " tmux -L " + shell_quote(socket_) + " -f /dev/null";
-    for (const std::string& arg : args) command += " " + shell_quote(arg);
-    return run(command + " 2>/dev/null");
-  }
-
-  std::string screen_text() const { return tmux({"capture-pane", "-p", "-t", "demo"}); }
-
-  // "cursor visible, alternate screen on" as two flags, e.g. "0 1".
-  std::string pane_modes() const {
-    std::string modes =
-        tmux({"display-message", "-p", "-t", "demo", "#{cursor_flag} #{alternate_on}"});
-    while (!modes.empty() && modes.back() == '\n') modes.pop_back();
-    return modes;
-  }
-
-  bool wait_for_text(const std::string& text) const {
-    return wait_until([&] { return screen_text().find(text) != std::string::npos; });
-  }
-
-  std::vector<CapturedRow> capture_with_colours() const {
-    return parse_capture(tmux({"capture-pane", "-p", "-e", "-N", "-t", "demo"}));
-  }
+  std::string screen_text() const { return pane_->screen_text(); }
+  std::string pane_modes() const { return pane_->pane_modes(); }
+  bool wait_for_text(const std::string& text) const { return pane_->wait_for_text(text); }
+  std::vector<CapturedRow> capture_with_colours() const { return pane_->capture_with_colours(); }
+  void send(const std::string& key) const { pane_->send_keys(key); }
 
   // Compares the pane with the demo's picture; returns the first few
   // differences, one a line, so a fault shows once rather than per cell.
@@ -217,10 +137,8 @@ class CursesDemoInTmux : public testing::Test {
     EXPECT_EQ(read_file(dir_ / "after"), read_file(dir_ / "before"));
   }
 
-  std::string term_;
   fs::path dir_;
-  std::string socket_;
-  bool started_ = false;
+  std::optional<testing_support::TmuxPane> pane_;
 };
 
 TEST_F(CursesDemoInTmux, DrawsThePictureAndEndsOnAKeyRestoringTheTerminal) {
@@ -229,7 +147,7 @@ TEST_F(CursesDemoInTmux, DrawsThePictureAndEndsOnAKeyRestoringTheTerminal) {
   EXPECT_EQ(pane_modes(), "0 1");  // cursor hidden, alternate screen
 
   // Ctrl-C is an ordinary key (raw mode), so the demo ends normally.
-  tmux({"send-keys", "-t", "demo", "C-c"});
+  send("C-c");
   ASSERT_TRUE(wait_for_text("DEMO-EXIT 0")) << screen_text();
   EXPECT_NE(screen_text().find("KEY 3\n"), std::string::npos) << screen_text();
   expect_terminal_restored();
@@ -246,18 +164,18 @@ TEST_F(CursesDemoInTmux, SigtermRestoresTheTerminal) {
 
 TEST_F(CursesDemoInTmux, SmallTerminalAsksToEnlargeDropsKeysAndRedraws) {
   ASSERT_TRUE(wait_for_text("Press any key")) << screen_text();
-  tmux({"resize-window", "-t", "demo", "-x", "60", "-y", "20"});
+  pane_->tmux({"resize-window", "-t", "pane", "-x", "60", "-y", "20"});
   ASSERT_TRUE(wait_for_text("(now 60x20)")) << screen_text();
   EXPECT_NE(screen_text().find("Please enlarge this terminal"), std::string::npos) << screen_text();
   // A key typed now must not reach the demo (it would end it).
-  tmux({"send-keys", "-t", "demo", "x"});
-  tmux({"resize-window", "-t", "demo", "-x", "79", "-y", "30"});
+  send("x");
+  pane_->tmux({"resize-window", "-t", "pane", "-x", "79", "-y", "30"});
   ASSERT_TRUE(wait_for_text("(now 79x30)")) << screen_text();
 
-  tmux({"resize-window", "-t", "demo", "-x", "80", "-y", "25"});
+  pane_->tmux({"resize-window", "-t", "pane", "-x", "80", "-y", "25"});
   ASSERT_TRUE(wait_for_text("Press any key")) << screen_text();
   EXPECT_EQ(picture_differences(), "");
-  tmux({"send-keys", "-t", "demo", "Up"});
+  send("Up");
   ASSERT_TRUE(wait_for_text("DEMO-EXIT 0")) << screen_text();
   EXPECT_NE(screen_text().find("KEY 0 72\n"), std::string::npos) << screen_text();
 }
@@ -279,7 +197,7 @@ class CursesDemoKeys : public CursesDemoInTmux, public testing::WithParamInterfa
 
 TEST_P(CursesDemoKeys, ArrivesAsSystemCode) {
   ASSERT_TRUE(wait_for_text("Press any key")) << screen_text();
-  tmux({"send-keys", "-t", "demo", GetParam().tmux_name});
+  send(GetParam().tmux_name);
   ASSERT_TRUE(wait_for_text("DEMO-EXIT 0")) << screen_text();
   EXPECT_NE(screen_text().find(std::string(GetParam().printed) + "\n"), std::string::npos)
       << screen_text();

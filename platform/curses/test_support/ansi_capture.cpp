@@ -1,4 +1,4 @@
-#include "platform/curses/ansi_capture.h"
+#include "platform/curses/test_support/ansi_capture.h"
 
 #include <cstddef>
 
