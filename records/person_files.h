@@ -1,0 +1,40 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "platform/drives.h"
+#include "platform/record_file.h"
+
+namespace vocato::records {
+
+// The files of one person's set, all on the data drive and named after the
+// person's file name.
+enum class PersonFile { header, history, index, catalog };
+inline constexpr std::array<PersonFile, 4> person_files{PersonFile::header, PersonFile::history,
+                                                        PersonFile::index, PersonFile::catalog};
+
+// "DMO", "OMN", "OKY" or "CAT".
+std::string_view extension_of(PersonFile file);
+// 512, 128, 16 or 22.
+std::size_t record_length_of(PersonFile file);
+// Drive letter, ":", file name, ".", extension: B, SMITH, index give "B:SMITH.OKY".
+std::string person_file_name(char data_drive, std::string_view file_name, PersonFile file);
+// Opens one file of the set with its record length.
+platform::RecordFile open_person_file(platform::Drives& drives, char data_drive,
+                                      std::string_view file_name, PersonFile file,
+                                      platform::OpenMode mode);
+
+// The change journal of an entry session, on the current drive.
+inline constexpr std::string_view journal_file_name = "TEMP.DAT";
+inline constexpr std::size_t journal_record_length = 143;
+
+// Writes the ten blank slots (22 spaces each) a new person's .CAT starts with.
+void write_blank_catalog(platform::RecordFile& catalog);
+// The names of the ten user-catalog slots. Reading stops at the end of the
+// file or at a name of 20 NUL bytes; the slots not read are 20 spaces (free).
+std::array<std::string, 10> read_user_catalog(const platform::RecordFile& catalog);
+
+}  // namespace vocato::records
