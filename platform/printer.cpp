@@ -34,7 +34,8 @@ void Printer::print(std::string_view text) {
 }
 
 void Printer::tab_to(int column) {
-  if (column_ >= column) {
+  if (column_ == column) return;
+  if (column_ > column) {
     print(" ");
     return;
   }
@@ -51,7 +52,9 @@ void Printer::form_feed() {
   column_ = 1;
 }
 
-void Printer::end_job() { port_->end_job(); }
+void Printer::end_job() {
+  port_->end_job();
+}
 
 void SpoolFilePort::send(std::string_view bytes) {
   std::ofstream out(path_, std::ios::binary | std::ios::app);
@@ -64,15 +67,28 @@ void SpoolFilePort::send(std::string_view bytes) {
 
 namespace {
 
-// Runs `argv` with `input` on its standard input and its output discarded;
-// returns its exit status, or -1 when it could not be started.
-int run_with_input(const std::vector<std::string>& argv, std::string_view input) {
+// A started command and our end of the pipe to it.
+struct PipedChild {
+  pid_t pid = -1;
+  int fd = -1;
+};
+
+// Starts `argv` (looked up on PATH, no shell) with one end of a pipe as its
+// standard input (`feed`) or its standard output, the other streams on
+// /dev/null. pid -1 when it could not be started.
+PipedChild spawn_piped(const std::vector<std::string>& argv, bool feed) {
   int pipe_fds[2];
-  if (::pipe2(pipe_fds, O_CLOEXEC) != 0) return -1;
+  if (::pipe2(pipe_fds, O_CLOEXEC) != 0) return {};
+  const int child_end = feed ? pipe_fds[0] : pipe_fds[1];
+  const int our_end = feed ? pipe_fds[1] : pipe_fds[0];
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_adddup2(&actions, pipe_fds[0], STDIN_FILENO);
-  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_adddup2(&actions, child_end, feed ? STDIN_FILENO : STDOUT_FILENO);
+  if (feed) {
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+  } else {
+    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+  }
   posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
   std::vector<char*> args;
   for (const auto& arg : argv) args.push_back(const_cast<char*>(arg.c_str()));
@@ -80,60 +96,58 @@ int run_with_input(const std::vector<std::string>& argv, std::string_view input)
   pid_t pid = 0;
   const int spawned = posix_spawnp(&pid, args[0], &actions, nullptr, args.data(), environ);
   posix_spawn_file_actions_destroy(&actions);
-  ::close(pipe_fds[0]);
+  ::close(child_end);
   if (spawned != 0) {
-    ::close(pipe_fds[1]);
-    return -1;
+    ::close(our_end);
+    return {};
   }
-  // A printer command that stops reading must not kill us with SIGPIPE.
-  struct sigaction ignore {}, previous {};
-  ignore.sa_handler = SIG_IGN;
-  ::sigaction(SIGPIPE, &ignore, &previous);
-  std::size_t done = 0;
-  while (done < input.size()) {
-    const ssize_t put = ::write(pipe_fds[1], input.data() + done, input.size() - done);
-    if (put < 0 && errno == EINTR) continue;
-    if (put <= 0) break;
-    done += static_cast<std::size_t>(put);
-  }
-  ::close(pipe_fds[1]);
-  ::sigaction(SIGPIPE, &previous, nullptr);
+  return PipedChild{pid, our_end};
+}
+
+// Waits for a child; its exit status, or -1 when it did not exit normally.
+int wait_for(pid_t pid) {
   int status = 0;
   while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
   }
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
+// Runs `argv` with `input` on its standard input; returns its exit status,
+// or -1 when it could not be started.
+int run_with_input(const std::vector<std::string>& argv, std::string_view input) {
+  const PipedChild child = spawn_piped(argv, true);
+  if (child.pid < 0) return -1;
+  // A printer command that stops reading must not kill us with SIGPIPE.
+  struct sigaction ignore {
+  }, previous{};
+  ignore.sa_handler = SIG_IGN;
+  ::sigaction(SIGPIPE, &ignore, &previous);
+  std::size_t done = 0;
+  while (done < input.size()) {
+    const ssize_t put = ::write(child.fd, input.data() + done, input.size() - done);
+    if (put < 0 && errno == EINTR) continue;
+    if (put <= 0) break;
+    done += static_cast<std::size_t>(put);
+  }
+  ::close(child.fd);
+  ::sigaction(SIGPIPE, &previous, nullptr);
+  return wait_for(child.pid);
+}
+
 // Runs `argv` and returns its standard output.
 std::string run_for_output(const std::vector<std::string>& argv) {
-  int pipe_fds[2];
-  if (::pipe2(pipe_fds, O_CLOEXEC) != 0) return {};
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_adddup2(&actions, pipe_fds[1], STDOUT_FILENO);
-  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-  std::vector<char*> args;
-  for (const auto& arg : argv) args.push_back(const_cast<char*>(arg.c_str()));
-  args.push_back(nullptr);
-  pid_t pid = 0;
-  const int spawned = posix_spawnp(&pid, args[0], &actions, nullptr, args.data(), environ);
-  posix_spawn_file_actions_destroy(&actions);
-  ::close(pipe_fds[1]);
+  const PipedChild child = spawn_piped(argv, false);
   std::string output;
-  if (spawned == 0) {
-    std::array<char, 512> buffer{};
-    ssize_t got = 0;
-    while ((got = ::read(pipe_fds[0], buffer.data(), buffer.size())) != 0) {
-      if (got < 0 && errno == EINTR) continue;
-      if (got < 0) break;
-      output.append(buffer.data(), static_cast<std::size_t>(got));
-    }
-    int status = 0;
-    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-    }
+  if (child.pid < 0) return output;
+  std::array<char, 512> buffer{};
+  ssize_t got = 0;
+  while ((got = ::read(child.fd, buffer.data(), buffer.size())) != 0) {
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) break;
+    output.append(buffer.data(), static_cast<std::size_t>(got));
   }
-  ::close(pipe_fds[0]);
+  ::close(child.fd);
+  wait_for(child.pid);
   return output;
 }
 
@@ -147,7 +161,9 @@ PrintCommandPort::~PrintCommandPort() {
   }
 }
 
-void PrintCommandPort::send(std::string_view bytes) { job_ += bytes; }
+void PrintCommandPort::send(std::string_view bytes) {
+  job_ += bytes;
+}
 
 void PrintCommandPort::end_job() {
   if (job_.empty()) return;
@@ -163,7 +179,8 @@ std::string default_print_destination() {
   // lpstat prints "system default destination: NAME" when one is set.
   const std::string output = run_for_output({"lpstat", "-d"});
   const auto colon = output.find(": ");
-  if (output.find("default destination") == std::string::npos || colon == std::string::npos) return {};
+  if (output.find("default destination") == std::string::npos || colon == std::string::npos)
+    return {};
   std::string name = output.substr(colon + 2);
   while (!name.empty() && (name.back() == '\n' || name.back() == ' ')) name.pop_back();
   return name;
