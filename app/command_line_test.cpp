@@ -1,0 +1,45 @@
+#include "app/command_line.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+namespace vocato::app {
+namespace {
+
+TEST(CommandLine, AcceptsTheHeadlessOptions) {
+  const CommandLine line = parse_command_line({"--home", "/tmp/h", "--keys", "k.txt", "--screens",
+                                               "s.txt", "--attrs", "--clock", "2005-06-30 23:59:58"});
+  EXPECT_EQ(line.home, "/tmp/h");
+  EXPECT_EQ(line.keys_file, "k.txt");
+  EXPECT_EQ(line.screens_file, "s.txt");
+  EXPECT_TRUE(line.attributes);
+  ASSERT_TRUE(line.clock.has_value());
+  EXPECT_EQ(*line.clock, (platform::DateTime{2005, 6, 30, 23, 59, 58}));
+}
+
+TEST(CommandLine, RefusesWhatItDoesNotKnow) {
+  struct Case {
+    std::vector<std::string> arguments;
+    const char* message;
+  };
+  const Case cases[] = {
+      {{"--home"}, "--home needs a value"},
+      {{"--keys", "k", "--clock", "2005-13-01 00:00:00"}, "--clock"},
+      {{"--keys", "k", "--clock", "2005-06-01"}, "--clock"},
+      {{"--keys", "k", "--clock", "2005-06-01 10:00:00x"}, "--clock"},
+      {{"--attrs"}, "--keys"},
+      {{"--verbose"}, "unknown option --verbose"},
+  };
+  for (const Case& c : cases) {
+    try {
+      parse_command_line(c.arguments);
+      ADD_FAILURE() << "accepted " << c.arguments.front();
+    } catch (const std::invalid_argument& error) {
+      EXPECT_NE(std::string(error.what()).find(c.message), std::string::npos) << error.what();
+    }
+  }
+}
+
+}  // namespace
+}  // namespace vocato::app
