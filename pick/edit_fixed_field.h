@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+
+#include "common/toolkit.h"
+
+namespace vocato::pick {
+
+// Edits `text` (exactly `width` characters) in overwrite mode at (row, col).
+// RETURN, Up, Down, End, Ctrl-A and Ctrl-F end the editing, and so does
+// typing into the last position; the result is still `width` characters.
+std::string edit_fixed_field(Toolkit& toolkit, int row, int col, int width, std::string text);
+
+}  // namespace vocato::pick

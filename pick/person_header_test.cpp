@@ -1,0 +1,42 @@
+#include "pick/person_header.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace vocato::pick {
+namespace {
+
+struct NameCase {
+  const char* label;
+  std::string name_field;  // bytes 15-45 as stored (short ones padded with spaces)
+  std::string expected;
+};
+
+class PersonNameTest : public ::testing::TestWithParam<NameCase> {};
+
+TEST_P(PersonNameTest, FollowsTheSixteenthCharacter) {
+  records::HeaderRecord header;
+  header.set_name(GetParam().name_field);
+  EXPECT_EQ(person_name_from(header), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, PersonNameTest,
+    ::testing::Values(NameCase{"short_name_ends_with_a_space", "Ann Lee", "Ann Lee "},
+                      NameCase{"sixteenth_character_a_letter", "Alexander Hamilton-Burr",
+                               "Alexander Hamilton-Burr"},
+                      // The space at byte 30 splits the field; the halves are trimmed.
+                      NameCase{"space_at_sixteen_joins_halves", "Abcdefghijklmn  Xyz",
+                               "Abcdefghijklmn Xyz"},
+                      NameCase{"blank_name", "", " "}),
+    [](const auto& test_case) { return std::string(test_case.param.label); });
+
+TEST(PersonNameTest, NulBytesOfAShortFileAreNotPartOfTheName) {
+  records::HeaderRecord header;  // NULs, as a record read past the end of the file
+  header.set_text(records::bytes_at(15, 20), "Bo Ek ");
+  EXPECT_EQ(person_name_from(header), "Bo Ek");
+}
+
+}  // namespace
+}  // namespace vocato::pick

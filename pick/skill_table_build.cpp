@@ -1,0 +1,202 @@
+#include "pick/skill_table_build.h"
+
+#include <array>
+#include <cstdlib>
+
+#include "pick/disk_services.h"
+#include "pick/person_header.h"
+#include "pick/pick_traps.h"
+#include "records/catalog_slot.h"
+#include "records/person_files.h"
+#include "records/skill_files.h"
+#include "records/skill_record.h"
+
+namespace vocato::pick {
+
+namespace {
+
+using records::SkillRecord;
+
+constexpr std::size_t name_length = records::skill_name_length;
+static_assert(source_skill_capacity + records::user_catalog_size <= skill_table_capacity);
+
+void show_patience(Toolkit& tk) {
+  tk.clear_screen();
+  tk.print_at(15, 15, "Please be patient....Preparing your skill catalog.");
+}
+
+// Two bytes of a 16-bit little-endian integer, as the table entries carry them.
+std::string int16_bytes(std::int16_t value) {
+  const auto raw = static_cast<std::uint16_t>(value);
+  return {static_cast<char>(raw & 0xFF), static_cast<char>(raw >> 8)};
+}
+
+std::int16_t int16_of(std::string_view two_bytes) {
+  return static_cast<std::int16_t>(static_cast<std::uint16_t>(
+      static_cast<unsigned char>(two_bytes[0]) | static_cast<unsigned char>(two_bytes[1]) << 8));
+}
+
+// Name-pass entry: the 20-character name, then the code.
+std::string name_entry(const SkillRecord& record) {
+  return record.name() + int16_bytes(record.code());
+}
+
+// Appends the skills of one source file, up to the end rule or until
+// `entries` holds `capacity`; a file that cannot be read adds nothing.
+void read_source(ProgramContext& ctx, const std::string& file_name,
+                 std::vector<std::string>& entries, std::size_t capacity) {
+  std::vector<std::string> read;
+  PromptThenSkip trap(ctx.disk_error_handler);
+  TrapScope scope(ctx.guard, trap);
+  const bool done = ctx.guard.step([&] {
+    read.clear();
+    platform::RecordFile source =
+        ctx.drives().open(file_name, records::skill_record_length, platform::OpenMode::input);
+    const long record_total = source.record_count();
+    SkillRecord record;
+    for (long r = 1; r <= record_total && entries.size() + read.size() < capacity; ++r) {
+      record.read_from(source, r);
+      if (record.ends_file()) break;
+      read.push_back(name_entry(record));
+    }
+    source.close();
+  });
+  if (done) entries.insert(entries.end(), read.begin(), read.end());
+}
+
+// Writes the sorted entries as records 1 to m, keeping the last entry of a
+// run of equal names; returns m.
+long write_sorted_part(ProgramContext& ctx, platform::RecordFile& table,
+                       const std::vector<std::string>& entries) {
+  long t = 0;
+  ctx.guard.step([&] {
+    t = 0;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+      const std::string_view name = std::string_view(entries[i]).substr(0, name_length);
+      if (i + 1 < entries.size() &&
+          name == std::string_view(entries[i + 1]).substr(0, name_length)) {
+        continue;
+      }
+      const SkillRecord record(int16_of(std::string_view(entries[i]).substr(name_length, 2)), name);
+      record.write_to(table, ++t);
+    }
+  });
+  return t;
+}
+
+// The ten slots of the person's user catalog; a missing or unreadable file
+// and a slot past its end count as free.
+std::array<records::CatalogSlot, records::user_catalog_size> user_catalog(ProgramContext& ctx) {
+  std::array<records::CatalogSlot, records::user_catalog_size> slots{};
+  DiskErrorHandler& handler = ctx.disk_error_handler;
+  const int handled_before = handler.handles_missing_file;
+  handler.handles_missing_file = 1;
+  PromptThenSkip trap(handler);
+  TrapScope scope(ctx.guard, trap);
+  ctx.guard.step([&] {
+    std::array<records::CatalogSlot, records::user_catalog_size> read{};
+    platform::RecordFile catalog = records::open_person_file(
+        ctx.drives(), drive_letter(ctx.session.data_drive), ctx.session.file_name,
+        records::PersonFile::catalog, platform::OpenMode::input);
+    for (std::size_t k = 0; k < read.size(); ++k) {
+      read[k].read_from(catalog, static_cast<long>(k + 1));
+      // A name of NUL bytes would end the working table for its readers.
+      if (read[k].name_is_nul()) read[k] = records::CatalogSlot();
+    }
+    catalog.close();
+    slots = read;
+  });
+  handler.handles_missing_file = handled_before;
+  handler.error_outcome = 0;
+  return slots;
+}
+
+void write_user_tail(ProgramContext& ctx, platform::RecordFile& table, long m) {
+  const auto slots = user_catalog(ctx);
+  ctx.guard.step([&] {
+    for (int k = 1; k <= records::user_catalog_size; ++k) {
+      const SkillRecord record(records::user_skill_code(k),
+                               slots[static_cast<std::size_t>(k - 1)].name());
+      record.write_to(table, m + k);
+    }
+  });
+}
+
+// SKILL.TBL: one entry per record of the table, ordered by the decimal text
+// of the skill code.
+void write_index(ProgramContext& ctx, const platform::RecordFile& table, long record_total,
+                 const std::string& index_name) {
+  std::vector<std::string> entries;
+  ctx.guard.step([&] {
+    entries.clear();
+    SkillRecord record;
+    for (long r = 1; r <= record_total; ++r) {
+      record.read_from(table, r);
+      entries.push_back(records::skill_code_text(record.code()) +
+                        int16_bytes(static_cast<std::int16_t>(r)));
+    }
+  });
+  records::sort_table(entries);
+  ctx.guard.step([&] {
+    platform::RecordFile index = ctx.drives().open(index_name, records::skill_index_record_length,
+                                                   platform::OpenMode::output);
+    long position = 0;
+    for (const std::string& entry : entries) {
+      const std::string text = entry.substr(0, entry.size() - 2);
+      const auto code = static_cast<std::int16_t>(std::strtol(text.c_str(), nullptr, 10));
+      const records::SkillIndexEntry index_entry(
+          code, int16_of(std::string_view(entry).substr(entry.size() - 2)));
+      index_entry.write_to(index, ++position);
+    }
+    index.close();
+  });
+}
+
+}  // namespace
+
+void build_skill_table(ProgramContext& ctx, PersonChoice& person,
+                       const std::vector<std::string_view>& catalog_codes) {
+  Toolkit& tk = ctx.toolkit;
+  const char skill_drive = drive_letter(ctx.session.skill_drive);
+  show_patience(tk);
+
+  for (int g = 1; g <= records::HeaderRecord::catalog_code_count; ++g) {
+    const auto chosen = static_cast<std::size_t>(g - 1);
+    person.header.set_catalog_code(g, chosen < catalog_codes.size() ? catalog_codes[chosen] : "  ");
+  }
+  write_person_header(ctx, person.header);
+
+  platform::RecordFile table;
+  const std::string table_name = records::skill_table_file_name(skill_drive);
+  ctx.guard.step([&] {
+    table = ctx.drives().open(table_name, records::skill_record_length, platform::OpenMode::output);
+  });
+  show_patience(tk);
+
+  std::vector<std::string> sources{std::string(records::base_set_file_name)};
+  for (const std::string_view code : catalog_codes) {
+    sources.push_back(records::catalog_file_name(skill_drive, code));
+  }
+  check_skill_space(ctx, static_cast<int>(sources.size()), person.is_new, table);
+
+  tk.set_colours(15, 0);  // bright white; the screen has no blinking
+  tk.print_at(23, 34, "...working...");
+  tk.set_colours(7, 0);
+
+  std::vector<std::string> entries;
+  for (const std::string& source : sources) {
+    read_source(ctx, source, entries, source_skill_capacity);
+  }
+  records::sort_table(entries);
+  // A table that could not be created cannot be written; the steps that
+  // need it are left out.
+  if (!table.is_open()) return;
+
+  const long m = write_sorted_part(ctx, table, entries);
+  write_user_tail(ctx, table, m);
+  write_index(ctx, table, m + records::user_catalog_size,
+              records::skill_index_file_name(skill_drive));
+  ctx.guard.step([&] { table.close(); });
+}
+
+}  // namespace vocato::pick
