@@ -96,7 +96,7 @@ TEST_F(HubTest, DrawsTheMainScreenWithTheFirstItemHighlighted) {
   ASSERT_EQ(run(""), -1);
   const auto& screen = machine.screen;
   EXPECT_EQ(text_at(screen, 3, 29, 53), "      V o c a t o !      ") << screen_dump(screen);
-  EXPECT_EQ(text_at(screen, 4, 19, 64), "Version  1.20      Release Date 03/31/1988");
+  EXPECT_EQ(text_at(screen, 4, 19, 60), "Version  1.20      Release Date 03/31/1988");
   EXPECT_EQ(text_at(screen, 5, 36, 44), "Main Menu");
   EXPECT_EQ(text_at(screen, 9, 25, 45), " Add/Update Ann Lee  ");
   EXPECT_EQ(text_at(screen, 13, 25, 41), " Delete Ann Lee  ");
