@@ -29,7 +29,8 @@ void GuardedPrinter::end_job() {
 std::string ready_printer_pause(Toolkit& toolkit, int row, int col, std::string_view message,
                                 bool fold_q) {
   toolkit.clear_row(row);
-  toolkit.print_at(row, col, message);
+  // A line end on row 24 would scroll the screen, so writes there end without one.
+  toolkit.print_at(row, col, message, Role::current, row >= 24 ? LineEnd::no : LineEnd::yes);
   std::string key = toolkit.next_key();
   toolkit.clear_row(row);
   if (fold_q && key == "q") key = "Q";

@@ -107,6 +107,10 @@ struct UnreadableCase {
   std::string prompt;
 };
 
+// Names the case in test output.
+// NOLINTNEXTLINE(readability-identifier-naming)
+void PrintTo(const UnreadableCase& c, std::ostream* out) { *out << c.label; }
+
 class UnreadablePersonTest : public PickTest, public ::testing::WithParamInterface<UnreadableCase> {
  protected:
   void SetUp() override {
@@ -141,9 +145,7 @@ TEST_P(UnreadablePersonTest, BringsTheListBack) {
 INSTANTIATE_TEST_SUITE_P(
     Causes, UnreadablePersonTest,
     ::testing::Values(UnreadableCase{"vanished", false, 23, "Please put   in drive A"},
-                      UnreadableCase{
-                          "directory", true, 7,
-                          "Please remove the write-protect tab from the diskette in drive A"}),
+                      UnreadableCase{"directory", true, 23, "Please put   in drive A"}),
     [](const auto& test_case) { return std::string(test_case.param.label); });
 
 }  // namespace

@@ -8,8 +8,8 @@ namespace vocato::platform {
 namespace {
 
 bool is_name_character(char c) {
-  const auto u = static_cast<unsigned char>(c);
-  if (std::isalnum(u)) return true;
+  // ASCII letters and digits only, whatever the locale.
+  if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9')) return true;
   static constexpr std::string_view extra = "!#$%&'()-@^_{}~";
   return extra.find(c) != std::string_view::npos;
 }

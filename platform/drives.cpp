@@ -48,9 +48,15 @@ std::optional<std::filesystem::path> Drives::directory_of(char drive) const {
 
 void Drives::check_fault(Operation operation, std::string_view name) const {
   if (faults_ == nullptr) return;
-  if (const auto number = faults_->fault_for(operation, name)) {
-    throw PlatformError(*number, "injected fault on " + std::string(name));
+  // A file's faults are named BASE.EXT whatever the drive and case it is
+  // opened with, as its reads and writes are; a name as written still counts.
+  const auto parsed = parse_dos_name(name);
+  std::optional<int> number;
+  if (parsed) number = faults_->fault_for(operation, parsed->file_name());
+  if (!number && (!parsed || parsed->file_name() != name)) {
+    number = faults_->fault_for(operation, name);
   }
+  if (number) throw PlatformError(*number, "injected fault on " + std::string(name));
 }
 
 std::filesystem::path Drives::resolve(std::string_view name) const {
@@ -75,9 +81,11 @@ RecordFile Drives::open(std::string_view name, std::size_t record_length, OpenMo
   if (open_paths_.contains(path)) {
     throw PlatformError(error_number::file_already_open, "already open " + path.string());
   }
+  // A directory in a file's place is no file of ours: the error handler
+  // skips the step instead of asking again and again for a disk.
   std::error_code ec;
   if (std::filesystem::is_directory(path, ec)) {
-    throw PlatformError(error_number::permission_denied, "is a directory " + path.string());
+    throw PlatformError(error_number::file_not_found, "is a directory " + path.string());
   }
   const int fd = ::open(path.c_str(), open_flags(mode) | O_CLOEXEC, 0644);
   if (fd < 0) throw PlatformError(error_number_from_errno(errno), "open " + path.string());
@@ -91,6 +99,10 @@ void Drives::remove(std::string_view name) {
   const auto path = resolve(name);
   if (open_paths_.contains(path)) {
     throw PlatformError(error_number::file_already_open, "cannot delete open file " + path.string());
+  }
+  std::error_code ec;
+  if (std::filesystem::is_directory(path, ec)) {
+    throw PlatformError(error_number::file_not_found, "is a directory " + path.string());
   }
   if (::unlink(path.c_str()) != 0) {
     throw PlatformError(error_number_from_errno(errno), "delete " + path.string());

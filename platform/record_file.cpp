@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <utility>
 
@@ -67,7 +68,10 @@ RecordFile::~RecordFile() {
 
 void RecordFile::check_fault(Operation operation) const {
   if (faults_ == nullptr) return;
-  if (const auto number = faults_->fault_for(operation, path_.filename().string())) {
+  // Named like the faults of open: upper case, whatever the case on disk.
+  std::string name = path_.filename().string();
+  for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  if (const auto number = faults_->fault_for(operation, name)) {
     throw PlatformError(*number, "injected fault on " + path_.string());
   }
 }

@@ -19,6 +19,13 @@ std::string colours_at(const platform::Screen& screen, int row, int col) {
   return std::to_string(cell.fg) + "/" + std::to_string(cell.bg);
 }
 
+std::string row_of(int col, std::string_view text) {
+  std::string row(platform::Screen::cols, ' ');
+  row.replace(static_cast<std::size_t>(col - 1), text.size(), text);
+  row.resize(platform::Screen::cols);
+  return row;
+}
+
 std::string screen_dump(const platform::Screen& screen) {
   std::string out;
   for (int row = 1; row <= platform::Screen::rows; ++row) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/screen.h"
@@ -13,6 +14,8 @@ std::string row_text(const platform::Screen& screen, int row);
 std::string text_at(const platform::Screen& screen, int row, int first, int last);
 // The colours of one cell as "fg/bg".
 std::string colours_at(const platform::Screen& screen, int row, int col);
+// An 80-column row holding `text` from column `col`, blank elsewhere.
+std::string row_of(int col, std::string_view text);
 // The whole screen, one line per row, UTF-8, for failure messages.
 std::string screen_dump(const platform::Screen& screen);
 

@@ -1,0 +1,78 @@
+#include "common/text.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace vocato {
+namespace {
+
+TEST(ToUpper, EveryCodeAbove96IsAndedWith95) {
+  const struct {
+    std::string in;
+    std::string out;
+  } cases[] = {
+      {"abc", "ABC"}, {"a1 z", "A1 Z"}, {"ABC", "ABC"}, {"{", "["}, {"}~", "]^"},
+      {"`@", "`@"},   {"\x7f", "_"},    {"\xe9", "I"},  {"", ""},   {"Smith, J.", "SMITH, J."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.in);
+    std::string text = c.in;
+    to_upper(text);
+    EXPECT_EQ(text, c.out);
+  }
+}
+
+TEST(ToUpper, LetterSumOfTheUpperCasedText) {
+  const struct {
+    std::string in;
+    std::string out;
+    int sum;
+  } cases[] = {
+      {"abc", "ABC", 6},      {"ZZZN", "ZZZN", 93},  // 92 is given as 93
+      {"ZZZM", "ZZZM", 91},   {"ZZZO", "ZZZO", 93},
+      {" ", " ", 32767 - 32},  // negative sums get 32767 added
+      {"0", "0", 32767 - 16}, {"", "", 0},
+      {"{", "[", 27},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.in);
+    std::string text = c.in;
+    EXPECT_EQ(to_upper_with_sum(text), c.sum);
+    EXPECT_EQ(text, c.out);
+  }
+}
+
+TEST(TrimRight, RemovesTrailingSpacesOnly) {
+  const struct {
+    std::string in;
+    std::string out;
+  } cases[] = {
+      {"A B  ", "A B"}, {" A", " A"}, {"   ", ""}, {"", ""}, {"AB", "AB"}, {"A\t ", "A\t"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE("\"" + c.in + "\"");
+    std::string text = c.in;
+    trim_right(text);
+    EXPECT_EQ(text, c.out);
+    EXPECT_EQ(trimmed_right(c.in), c.out);
+  }
+  EXPECT_EQ(trimmed_of_blanks_and_nuls(std::string("AB \0 \0", 6)), "AB");
+  EXPECT_EQ(trimmed_of_blanks_and_nuls(std::string("\0A\0", 3)), std::string("\0A", 2));
+  EXPECT_EQ(trimmed_of_blanks_and_nuls(std::string(" \0", 2)), "");
+}
+
+TEST(Padded, CutsOrPadsToTheWidth) {
+  EXPECT_EQ(padded("ABC", 5), "ABC  ");
+  EXPECT_EQ(padded("ABCDEF", 3), "ABC");
+  EXPECT_EQ(padded("", 2), "  ");
+}
+
+TEST(NumberText, ABlankBeforeNumbersOfZeroAndMore) {
+  EXPECT_EQ(number_text(5), " 5");
+  EXPECT_EQ(number_text(0), " 0");
+  EXPECT_EQ(number_text(-12), "-12");
+}
+
+}  // namespace
+}  // namespace vocato

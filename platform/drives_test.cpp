@@ -1,0 +1,301 @@
+#include "platform/drives.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <array>
+#include <cstdint>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/platform_error.h"
+#include "platform/test_temp_directory.h"
+
+namespace vocato::platform {
+namespace {
+
+namespace fs = std::filesystem;
+
+void write_bytes(const fs::path& path, std::string_view bytes) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+std::string read_bytes(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Every path below `root`, to show that a refused name created nothing.
+std::set<std::string> tree_of(const fs::path& root) {
+  std::set<std::string> paths;
+  for (const auto& entry : fs::recursive_directory_iterator(root)) {
+    paths.insert(entry.path().lexically_relative(root).string());
+  }
+  return paths;
+}
+
+int error_of(const std::function<void()>& step) {
+  try {
+    step();
+  } catch (const PlatformError& error) {
+    return error.number();
+  }
+  return 0;
+}
+
+std::vector<std::uint8_t> bytes_of(std::string_view text) {
+  return {text.begin(), text.end()};
+}
+
+// Drives A, B, C and E and the program disk under one temporary home; D
+// stands for a directory that does not exist.
+class DrivesTest : public ::testing::Test {
+ protected:
+  DrivesTest() : home_(temp_.path() / "home"), drives_(home_ / "SYSTEM", letters()) {
+    for (const char* dir : {"SYSTEM", "A", "A/DIR", "B", "C", "E"})
+      fs::create_directories(home_ / dir);
+  }
+
+  std::map<char, fs::path> letters() const {
+    std::map<char, fs::path> map;
+    for (const char letter : std::string("ABCDE")) map[letter] = home_ / std::string(1, letter);
+    return map;
+  }
+  fs::path dir(const char* name) const { return home_ / name; }
+
+  test::TempDirectory temp_;
+  fs::path home_;
+  Drives drives_;
+};
+
+TEST_F(DrivesTest, RefusesUnsafeNamesWithErrorSixtyFourAndCreatesNothing) {
+  const struct {
+    const char* why;
+    std::string name;
+  } cases[] = {
+      {"slash", "A:DIR/X"},
+      {"backslash", "A:DIR\\X"},
+      {"parent", ".."},
+      {"parent on a drive", "A:.."},
+      {"up and over", "A:../X"},
+      {"up without a drive", "../X"},
+      {"drive F", "F:X"},
+      {"drive Z", "Z:X"},
+      {"drive letter only", "C:"},
+      {"empty", ""},
+      {"base of 9", "ABCDEFGHI.DAT"},
+      {"extension of 4", "A:ABC.DEFG"},
+      {"star", "A:*.DMO"},
+      {"question mark", "A:?.DMO"},
+      {"space", "A:A B.DMO"},
+      {"less than", "A:A<B"},
+      {"bar", "A:A|B"},
+      {"NUL", std::string("A:A\0B", 5)},
+      {"byte above 127", "A:\xe9T\xe9.DMO"},
+      {"dot without extension", "A:X."},
+      {"extension without base", "A:.DMO"},
+  };
+  const auto before = tree_of(temp_.path());
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.why);
+    for (const OpenMode mode : {OpenMode::random, OpenMode::output, OpenMode::input}) {
+      EXPECT_EQ(error_of([&] { drives_.open(c.name, 10, mode); }), error_number::bad_file_name);
+    }
+    EXPECT_EQ(error_of([&] { drives_.remove(c.name); }), error_number::bad_file_name);
+    EXPECT_FALSE(drives_.exists(c.name));
+  }
+  EXPECT_EQ(tree_of(temp_.path()), before);
+}
+
+TEST_F(DrivesTest, CreatesNamesInUpperCaseAndFindsThemWhateverTheirCase) {
+  { drives_.open("a:new.dat", 4, OpenMode::random); }
+  EXPECT_EQ(tree_of(dir("A")), (std::set<std::string>{"DIR", "NEW.DAT"}));
+
+  write_bytes(dir("A") / "smith.dmo", "DATA");
+  {
+    const RecordFile file = drives_.open("A:SMITH.DMO", 4, OpenMode::input);
+    std::array<std::uint8_t, 4> record{};
+    file.read(1, record);
+    EXPECT_EQ(std::string(record.begin(), record.end()), "DATA");
+  }
+  { drives_.open("a:Smith.Dmo", 4, OpenMode::random); }
+  EXPECT_TRUE(drives_.exists("A:SMITH.DMO"));
+  EXPECT_EQ(tree_of(dir("A")), (std::set<std::string>{"DIR", "NEW.DAT", "smith.dmo"}));
+  EXPECT_EQ(drives_.list('A', "DMO"), std::vector<std::string>{"SMITH"});
+
+  drives_.remove("A:SMITH.DMO");
+  EXPECT_FALSE(fs::exists(dir("A") / "smith.dmo"));
+}
+
+TEST_F(DrivesTest, FilesWithoutADriveLiveOnTheProgramDisk) {
+  { drives_.open("HELP.DOC", 78, OpenMode::random); }
+  EXPECT_TRUE(fs::exists(dir("SYSTEM") / "HELP.DOC"));
+  EXPECT_FALSE(drives_.exists("A:HELP.DOC"));
+}
+
+TEST_F(DrivesTest, ListMatchesTheExtensionSkipsUnusableNamesAndSorts) {
+  for (const char* name :
+       {"JONES.DMO", "smith.dmo", "ADAMS.DMO", "NOTES.TXT", "ADAMS.OMN", "TOOLONGNAME.DMO",
+        "BAD NAME.DMO", "A.B.DMO", ".DMO", "WEIRD.DMOX", "NOEXT"}) {
+    write_bytes(dir("A") / name, "x");
+  }
+  fs::create_directories(dir("A") / "X.DMO");
+
+  EXPECT_EQ(drives_.list('A', "DMO"), (std::vector<std::string>{"ADAMS", "JONES", "SMITH", "X"}));
+  EXPECT_EQ(drives_.list('a', "dmo"), (std::vector<std::string>{"ADAMS", "JONES", "SMITH", "X"}));
+  EXPECT_EQ(drives_.list('A', "OMN"), std::vector<std::string>{"ADAMS"});
+  EXPECT_TRUE(drives_.list('B', "DMO").empty());
+  EXPECT_TRUE(drives_.list('D', "DMO").empty()) << "a drive whose directory is missing";
+}
+
+TEST_F(DrivesTest, FailuresMapToTheErrorNumbersOfTheLayer) {
+  write_bytes(dir("A") / "OPEN.DAT", "x");
+  fs::create_directories(dir("A") / "FOLDER.DAT");
+  RecordFile held = drives_.open("A:OPEN.DAT", 1, OpenMode::random);
+
+  const struct {
+    const char* what;
+    std::function<void()> step;
+    int number;
+  } cases[] = {
+      {"missing file for input", [&] { drives_.open("A:MISSING.DAT", 1, OpenMode::input); }, 53},
+      {"remove missing", [&] { drives_.remove("A:MISSING.DAT"); }, 53},
+      {"remove open", [&] { drives_.remove("A:OPEN.DAT"); }, 55},
+      {"open twice", [&] { drives_.open("A:OPEN.DAT", 1, OpenMode::input); }, 55},
+      {"open twice, other case", [&] { drives_.open("a:open.dat", 1, OpenMode::random); }, 55},
+      {"drive directory missing, open", [&] { drives_.open("D:X.DAT", 1, OpenMode::random); }, 71},
+      {"drive directory missing, remove", [&] { drives_.remove("D:X.DAT"); }, 71},
+      {"a directory in the file's place",
+       [&] { drives_.open("A:FOLDER.DAT", 1, OpenMode::random); }, 53},
+      {"remove a directory in the file's place", [&] { drives_.remove("A:FOLDER.DAT"); }, 53},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(error_of(c.step), c.number);
+  }
+  EXPECT_FALSE(fs::exists(dir("D"))) << "a missing drive is not made up";
+  EXPECT_FALSE(fs::exists(dir("A") / "MISSING.DAT"));
+
+  held.close();
+  EXPECT_EQ(error_of([&] { drives_.open("A:OPEN.DAT", 1, OpenMode::input); }), 0)
+      << "closing a file lets it be opened again";
+  EXPECT_EQ(error_of([&] { drives_.remove("A:OPEN.DAT"); }), 0);
+}
+
+TEST_F(DrivesTest, ReadOnlyFileForWritingIsPermissionDenied) {
+  if (::geteuid() == 0) GTEST_SKIP() << "permission bits do not stop root";
+  write_bytes(dir("A") / "LOCKED.DAT", "x");
+  fs::permissions(dir("A") / "LOCKED.DAT", fs::perms::owner_read);
+  EXPECT_EQ(error_of([&] { drives_.open("A:LOCKED.DAT", 1, OpenMode::random); }), 70);
+  EXPECT_EQ(error_of([&] { drives_.open("A:LOCKED.DAT", 1, OpenMode::input); }), 0);
+}
+
+TEST_F(DrivesTest, RecordsPastTheEndReadAsNulsAndAGapIsFilledWithNuls) {
+  RecordFile file = drives_.open("B:REC.DAT", 4, OpenMode::random);
+  EXPECT_EQ(file.record_count(), 0);
+
+  file.write(3, bytes_of("CCCC"));
+  EXPECT_EQ(file.record_count(), 3);
+  EXPECT_EQ(file.length_bytes(), 12u);
+  file.write(1, bytes_of("AAAA"));
+
+  std::array<std::uint8_t, 4> record{};
+  const auto read = [&](long number) {
+    record.fill(0xFF);
+    file.read(number, record);
+    return std::string(record.begin(), record.end());
+  };
+  EXPECT_EQ(read(1), "AAAA");
+  EXPECT_EQ(read(2), std::string(4, '\0'));
+  EXPECT_EQ(read(3), "CCCC");
+  EXPECT_EQ(read(4), std::string(4, '\0'));
+  EXPECT_EQ(read(99), std::string(4, '\0'));
+  file.close();
+  EXPECT_EQ(read_bytes(dir("B") / "REC.DAT"), std::string("AAAA\0\0\0\0CCCC", 12));
+}
+
+TEST_F(DrivesTest, RecordCountCountsWholeRecordsOnly) {
+  write_bytes(dir("B") / "PART.DAT", "ABCDEFGHIJ");
+  RecordFile file = drives_.open("B:PART.DAT", 4, OpenMode::random);
+  EXPECT_EQ(file.record_count(), 2);
+  std::array<std::uint8_t, 4> record{};
+  file.read(3, record);
+  EXPECT_EQ(std::string(record.begin(), record.end()), std::string("IJ\0\0", 4));
+}
+
+TEST_F(DrivesTest, OutputModeEmptiesTheFileAndRandomModeKeepsIt) {
+  write_bytes(dir("B") / "KEEP.DAT", "KEEP");
+  write_bytes(dir("B") / "NEW.DAT", "GONE");
+  { drives_.open("B:KEEP.DAT", 4, OpenMode::random); }
+  { drives_.open("B:NEW.DAT", 4, OpenMode::output); }
+  EXPECT_EQ(read_bytes(dir("B") / "KEEP.DAT"), "KEEP");
+  EXPECT_EQ(read_bytes(dir("B") / "NEW.DAT"), "");
+}
+
+TEST_F(DrivesTest, AMovedFileIsClosedOnce) {
+  RecordFile first = drives_.open("B:MOVE.DAT", 1, OpenMode::random);
+  RecordFile second = std::move(first);
+  EXPECT_FALSE(first.is_open());
+  EXPECT_EQ(error_of([&] { drives_.open("B:MOVE.DAT", 1, OpenMode::random); }), 55);
+  second = drives_.open("B:OTHER.DAT", 1, OpenMode::random);
+  EXPECT_EQ(error_of([&] { drives_.open("B:MOVE.DAT", 1, OpenMode::random); }), 0)
+      << "assigning over an open file closes it";
+}
+
+// Fails every step named in `faults` with its number, once.
+class OnceFaults : public FaultInjector {
+ public:
+  mutable std::map<std::pair<Operation, std::string>, int> faults;
+  std::optional<int> fault_for(Operation operation, std::string_view name) const override {
+    const auto found = faults.find({operation, std::string(name)});
+    if (found == faults.end()) return std::nullopt;
+    const int number = found->second;
+    faults.erase(found);
+    return number;
+  }
+};
+
+TEST_F(DrivesTest, InjectedFaultsNameTheFileByItsDosName) {
+  write_bytes(dir("A") / "smith.dmo", "DATA");
+  OnceFaults faults;
+  drives_.set_fault_injector(&faults);
+
+  faults.faults[{Operation::open, "SMITH.DMO"}] = 71;
+  EXPECT_EQ(error_of([&] { drives_.open("a:smith.dmo", 4, OpenMode::random); }), 71);
+  faults.faults[{Operation::open, "A:SMITH.DMO"}] = 70;
+  EXPECT_EQ(error_of([&] { drives_.open("A:SMITH.DMO", 4, OpenMode::random); }), 70)
+      << "the name as written counts too";
+  RecordFile file = drives_.open("A:SMITH.DMO", 4, OpenMode::random);
+
+  faults.faults[{Operation::read, "SMITH.DMO"}] = 72;
+  faults.faults[{Operation::write, "SMITH.DMO"}] = 61;
+  std::array<std::uint8_t, 4> record{};
+  EXPECT_EQ(error_of([&] { file.read(1, record); }), 72);
+  EXPECT_EQ(error_of([&] { file.write(1, bytes_of("NEWS")); }), 61);
+  EXPECT_EQ(error_of([&] { file.write(1, bytes_of("NEWS")); }), 0);
+  file.close();
+  EXPECT_EQ(read_bytes(dir("A") / "smith.dmo"), "NEWS");
+
+  faults.faults[{Operation::remove, "SMITH.DMO"}] = 70;
+  EXPECT_EQ(error_of([&] { drives_.remove("A:Smith.DMO"); }), 70);
+  EXPECT_TRUE(fs::exists(dir("A") / "smith.dmo"));
+}
+
+TEST_F(DrivesTest, SpaceOfADrive) {
+  EXPECT_TRUE(drives_.space('A').has_value());
+  EXPECT_FALSE(drives_.space('F').has_value());
+  drives_.set_space_override(DiskSpace{1000, 10});
+  const auto space = drives_.space('A');
+  ASSERT_TRUE(space.has_value());
+  EXPECT_EQ(space->total, 1000u);
+  EXPECT_EQ(space->available, 10u);
+}
+
+}  // namespace
+}  // namespace vocato::platform

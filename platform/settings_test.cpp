@@ -1,0 +1,107 @@
+#include "platform/settings.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <stdexcept>
+
+#include "platform/test_temp_directory.h"
+
+namespace vocato::platform {
+namespace {
+
+namespace fs = std::filesystem;
+
+void write_settings(const fs::path& home, std::string_view text) {
+  std::ofstream out(home / settings_file_name, std::ios::binary);
+  out << text;
+}
+
+void expect_defaults(const Settings& settings, const fs::path& home) {
+  EXPECT_EQ(settings.system_dir, home / "SYSTEM");
+  ASSERT_EQ(settings.drives.size(), 5u);
+  for (const char letter : std::string("ABCDE")) {
+    EXPECT_EQ(settings.drives.at(letter), home / std::string(1, letter)) << letter;
+  }
+  EXPECT_EQ(settings.printer, PrinterKind::automatic);
+  EXPECT_EQ(settings.print_destination, "");
+  EXPECT_EQ(settings.spool_file, home / "PRINTER.TXT");
+}
+
+TEST(LoadSettings, WithoutAFileEverySettingHasItsDefault) {
+  const test::TempDirectory home;
+  expect_defaults(load_settings(home.path()), home.path());
+}
+
+TEST(LoadSettings, TheDefaultTextGivesTheDefaults) {
+  const test::TempDirectory home;
+  write_settings(home.path(), default_settings_text());
+  expect_defaults(load_settings(home.path()), home.path());
+}
+
+TEST(LoadSettings, RelativePathsAreTakenFromTheHomeAndAbsoluteOnesAsTheyAre) {
+  const test::TempDirectory home;
+  write_settings(home.path(),
+                 "# comment\n"
+                 "\n"
+                 "  system   =  programs/disk  \r\n"
+                 "drive.B=/media/floppy\n"
+                 "drive.E = ../elsewhere\n"
+                 "\t# indented comment\n"
+                 "spool = out/print.txt\n");
+  const Settings settings = load_settings(home.path());
+  EXPECT_EQ(settings.system_dir, home.path() / "programs/disk");
+  EXPECT_EQ(settings.drives.at('A'), home.path() / "A");
+  EXPECT_EQ(settings.drives.at('B'), fs::path("/media/floppy"));
+  EXPECT_EQ(settings.drives.at('E'), home.path() / "../elsewhere");
+  EXPECT_EQ(settings.spool_file, home.path() / "out/print.txt");
+}
+
+TEST(LoadSettings, PrinterKinds) {
+  const struct {
+    const char* value;
+    PrinterKind kind;
+    const char* destination;
+  } cases[] = {
+      {"auto", PrinterKind::automatic, ""},
+      {"spool", PrinterKind::spool, ""},
+      {"lp", PrinterKind::command, ""},
+      {"lp:office", PrinterKind::command, "office"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.value);
+    const test::TempDirectory home;
+    write_settings(home.path(), std::string("printer = ") + c.value + "\n");
+    const Settings settings = load_settings(home.path());
+    EXPECT_EQ(settings.printer, c.kind);
+    EXPECT_EQ(settings.print_destination, c.destination);
+  }
+}
+
+TEST(LoadSettings, RefusesWhatItDoesNotKnowNamingFileAndLine) {
+  const struct {
+    const char* text;
+    const char* message_part;
+  } cases[] = {
+      {"system = S\n\ncolour = blue\n", "vocato.conf:3: unknown setting 'colour'"},
+      {"drive.F = F\n", "vocato.conf:1: unknown setting 'drive.F'"},
+      {"drive.a = A\n", "vocato.conf:1: unknown setting 'drive.a'"},
+      {"# c\nprinter = laser\n", "vocato.conf:2: printer must be"},
+      {"system\n", "vocato.conf:1: expected KEY = VALUE"},
+      {"spool =\n", "vocato.conf:1: expected KEY = VALUE"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    const test::TempDirectory home;
+    write_settings(home.path(), c.text);
+    try {
+      load_settings(home.path());
+      ADD_FAILURE() << "accepted";
+    } catch (const std::runtime_error& error) {
+      EXPECT_NE(std::string(error.what()).find(c.message_part), std::string::npos) << error.what();
+    }
+  }
+}
+
+}  // namespace
+}  // namespace vocato::platform
