@@ -6,6 +6,7 @@
 
 #include "records/byte_field.h"
 #include "records/record_bytes.h"
+#include "records/skill_record.h"
 
 namespace vocato::records {
 
@@ -20,24 +21,18 @@ constexpr bool is_user_skill_code(std::int16_t code) {
   return code > user_skill_code_base && code <= user_skill_code_base + user_catalog_size;
 }
 
-// One 22-byte slot of the .CAT file: skill code and 20-character name.
-class CatalogSlot : public RecordBytes<22> {
+// One 22-byte slot of the .CAT file: a skill code and a 20-character name,
+// laid out like a skill record.
+class CatalogSlot : public SkillRecord {
  public:
-  static constexpr int code_position = 1;
-  static constexpr Field name_field = bytes_at(3, 22);
-
-  CatalogSlot() : RecordBytes(' ') {}  // 22 spaces: the slot of a new person
-  CatalogSlot(std::int16_t code, std::string_view name) : RecordBytes(' ') {
+  CatalogSlot() : SkillRecord(' ') {}  // 22 spaces: the slot of a new person
+  CatalogSlot(std::int16_t code, std::string_view name) : SkillRecord(' ') {
     set_code(code);
     set_name(name);
   }
 
-  std::int16_t code() const { return int16_at(code_position); }
-  void set_code(std::int16_t code) { set_int16_at(code_position, code); }
-  std::string name() const { return text(name_field); }
-  void set_name(std::string_view name) { set_text(name_field, name); }
-  bool is_free() const { return all(name_field, ' '); }    // name of 20 spaces
-  bool name_is_nul() const { return all(name_field, 0); }  // reading stops here
+  bool is_free() const { return all(name_field, ' '); }  // name of 20 spaces
+  bool name_is_nul() const { return ends_file(); }       // reading stops here
 };
 
 static_assert(sizeof(CatalogSlot) == 22);

@@ -29,6 +29,9 @@ class SkillRecord : public RecordBytes<22> {
   void set_name(std::string_view name) { set_text(name_field, name); }
   // A name of 20 NUL bytes ends a file of skill records.
   bool ends_file() const { return all(name_field, 0); }
+
+ protected:
+  explicit SkillRecord(std::uint8_t fill_value) : RecordBytes(fill_value) {}
 };
 
 // An entry of SKILL.TBL: a skill code and the record number of that skill
