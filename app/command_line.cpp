@@ -12,8 +12,9 @@ platform::DateTime parse_clock(const std::string& text) {
   char tail = 0;
   if (std::sscanf(text.c_str(), "%4d-%2d-%2d %2d:%2d:%2d%c", &at.year, &at.month, &at.day, &at.hour,
                   &at.minute, &at.second, &tail) != 6 ||
-      at.month < 1 || at.month > 12 || at.day < 1 || at.day > 31 || at.hour > 23 || at.minute > 59 ||
-      at.second > 59 || at.year < 1900 || at.hour < 0 || at.minute < 0 || at.second < 0) {
+      at.month < 1 || at.month > 12 || at.day < 1 || at.day > 31 || at.hour > 23 ||
+      at.minute > 59 || at.second > 59 || at.year < 1900 || at.hour < 0 || at.minute < 0 ||
+      at.second < 0) {
     throw std::invalid_argument("--clock wants \"YYYY-MM-DD HH:MM:SS\", not \"" + text + "\"");
   }
   return at;

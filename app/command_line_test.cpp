@@ -8,8 +8,9 @@ namespace vocato::app {
 namespace {
 
 TEST(CommandLine, AcceptsTheHeadlessOptions) {
-  const CommandLine line = parse_command_line({"--home", "/tmp/h", "--keys", "k.txt", "--screens",
-                                               "s.txt", "--attrs", "--clock", "2005-06-30 23:59:58"});
+  const CommandLine line =
+      parse_command_line({"--home", "/tmp/h", "--keys", "k.txt", "--screens", "s.txt", "--attrs",
+                          "--clock", "2005-06-30 23:59:58"});
   EXPECT_EQ(line.home, "/tmp/h");
   EXPECT_EQ(line.keys_file, "k.txt");
   EXPECT_EQ(line.screens_file, "s.txt");

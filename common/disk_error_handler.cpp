@@ -41,7 +41,7 @@ TrapDecision DiskErrorHandler::on_error(int e) {
     return TrapDecision::skip;
   }
   if (e == en::device_io || e == en::disk_full || e == en::disk_media) {
-    const char* message = e == en::device_io  ? "*** Device I/O error ***"
+    const char* message = e == en::device_io   ? "*** Device I/O error ***"
                           : e == en::disk_full ? "*** Disk Full error ***"
                                                : "*** Disk Media error ***";
     toolkit_.print(std::string(message) + " *** on drive " + disk_prompt_drive + " ***",
@@ -56,18 +56,18 @@ TrapDecision DiskErrorHandler::on_error(int e) {
   }
   if (e == en::permission_denied) {
     toolkit_.beep();
-    toolkit_.print_at(23, 7,
-                      "Please remove the write-protect tab from the diskette in drive " +
-                          disk_prompt_drive,
-                      Role::emphasis);
+    toolkit_.print_at(
+        23, 7,
+        "Please remove the write-protect tab from the diskette in drive " + disk_prompt_drive,
+        Role::emphasis);
     toolkit_.wait_any_key(24);
     return after_prompt();
   }
   if (e == en::disk_not_ready) {
     toolkit_.beep();
-    toolkit_.print_at(23, 10,
-                      "Please close the door or put the proper diskette in drive " + disk_prompt_drive,
-                      Role::emphasis);
+    toolkit_.print_at(
+        23, 10, "Please close the door or put the proper diskette in drive " + disk_prompt_drive,
+        Role::emphasis);
     toolkit_.wait_any_key(24);
     return after_prompt();
   }
@@ -77,7 +77,8 @@ TrapDecision DiskErrorHandler::on_error(int e) {
 void DiskErrorHandler::fatal_exit() {
   toolkit_.print("Operating Error.  Check to see that your");
   toolkit_.print("   system is properly installed and ");
-  toolkit_.print(guide_fatal_text ? "       use `V' to start Vocato! " : "     use 'Vocato'to start Vocato! ");
+  toolkit_.print(guide_fatal_text ? "       use `V' to start Vocato! "
+                                  : "     use 'Vocato'to start Vocato! ");
   toolkit_.show_cursor();
   toolkit_.set_colours(toolkit_.scheme().exit_fg, toolkit_.scheme().normal_bg);
   toolkit_.screen().flush();

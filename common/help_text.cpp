@@ -16,7 +16,8 @@ std::string HelpTextFile::line(long number) const {
   return std::string(record.begin(), record.begin() + text_width);
 }
 
-void show_help(Toolkit& toolkit, const HelpTextFile& file, int page, int first_line, int prompt_row) {
+void show_help(Toolkit& toolkit, const HelpTextFile& file, int page, int first_line,
+               int prompt_row) {
   toolkit.clear_screen();
   for (int i = first_line; i <= HelpTextFile::lines_per_page; ++i) {
     toolkit.print_at(i, 2, file.page_line(page, i));

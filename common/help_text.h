@@ -35,6 +35,7 @@ class HelpTextFile {
 // Clears the screen, writes lines first_line..20 of the page at rows
 // first_line..20, column 2, then waits for a key on prompt_row. The caller
 // redraws its own screen afterwards.
-void show_help(Toolkit& toolkit, const HelpTextFile& file, int page, int first_line, int prompt_row);
+void show_help(Toolkit& toolkit, const HelpTextFile& file, int page, int first_line,
+               int prompt_row);
 
 }  // namespace vocato

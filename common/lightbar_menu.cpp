@@ -75,8 +75,8 @@ void Toolkit::lightbar_menu(MenuRequest& request) {
       }
     } else {
       draw_menu_item(request, menu_.selection, Role::unavailable);
-      print_at(23, 10, "More information is needed before this option is available.", Role::emphasis,
-               LineEnd::no);
+      print_at(23, 10, "More information is needed before this option is available.",
+               Role::emphasis, LineEnd::no);
       home_cursor();
       menu_.message_showing = true;
     }

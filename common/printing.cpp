@@ -45,7 +45,8 @@ std::string date_mm_dd_yyyy(const platform::DateTime& at) {
 
 std::string time_hh_mm_ss(const platform::DateTime& at) {
   char text[16];
-  std::snprintf(text, sizeof text, "%02d:%02d:%02d", at.hour % 100, at.minute % 100, at.second % 100);
+  std::snprintf(text, sizeof text, "%02d:%02d:%02d", at.hour % 100, at.minute % 100,
+                at.second % 100);
   return text;
 }
 
@@ -57,7 +58,8 @@ bool print_page_header(GuardedPrinter& printer, Toolkit& toolkit, const platform
       printer.form_feed();
       printer.line_end();
     } else {
-      const std::string key = ready_printer_pause(toolkit, pause.row, pause.col, pause.message, pause.fold_q);
+      const std::string key =
+          ready_printer_pause(toolkit, pause.row, pause.col, pause.message, pause.fold_q);
       if (pause.quit_allowed && key == "Q") return false;
     }
   }

@@ -15,7 +15,8 @@ class Toolkit;
 // not ready is asked for and the same step is tried again.
 class GuardedPrinter {
  public:
-  GuardedPrinter(platform::Printer& printer, ErrorGuard& guard) : printer_(printer), guard_(guard) {}
+  GuardedPrinter(platform::Printer& printer, ErrorGuard& guard)
+      : printer_(printer), guard_(guard) {}
 
   void print(std::string_view text);
   void tab_to(int column);

@@ -8,8 +8,8 @@ namespace vocato {
 // The values that survive a hand-over from one program to the next. Every
 // text starts empty and every integer 0 at the start of a run.
 struct SessionBlock {
-  std::string data_drive;   // "A" to "E": the data disk
-  std::string skill_drive;  // always equal to data_drive once configuration handed over
+  std::string data_drive;             // "A" to "E": the data disk
+  std::string skill_drive;            // always equal to data_drive once configuration handed over
   std::int16_t continuous_paper = 0;  // 1 = continuous form paper, 0 = single sheets
   std::int16_t display_type = 0;      // 0 black-and-white, 1 monochrome, 2 colour
   std::string file_name;              // base name of the current person's file set

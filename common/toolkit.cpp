@@ -18,10 +18,18 @@ void Toolkit::set_colours(std::uint8_t fg, std::uint8_t bg) {
   bg_ = bg;
 }
 
-void Toolkit::set_normal() { set_colours(scheme_.normal_fg, scheme_.normal_bg); }
-void Toolkit::set_emphasis() { set_colours(scheme_.emphasis_fg, scheme_.emphasis_bg); }
-void Toolkit::set_data() { set_colours(scheme_.data_fg, scheme_.field_bg); }
-void Toolkit::set_frame() { set_colours(scheme_.frame_fg, 0); }
+void Toolkit::set_normal() {
+  set_colours(scheme_.normal_fg, scheme_.normal_bg);
+}
+void Toolkit::set_emphasis() {
+  set_colours(scheme_.emphasis_fg, scheme_.emphasis_bg);
+}
+void Toolkit::set_data() {
+  set_colours(scheme_.data_fg, scheme_.field_bg);
+}
+void Toolkit::set_frame() {
+  set_colours(scheme_.frame_fg, 0);
+}
 
 void Toolkit::role_colours(Role role) {
   switch (role) {
@@ -87,13 +95,23 @@ void Toolkit::print_at(int row, int col, std::string_view text, Role role, LineE
   print(text, role, end);
 }
 
-void Toolkit::print_field_fill(int row, int col) { print_at(row, col, scheme_.field_fill, Role::field); }
+void Toolkit::print_field_fill(int row, int col) {
+  print_at(row, col, scheme_.field_fill, Role::field);
+}
 
-void Toolkit::hide_cursor() { screen_.set_cursor_shape(platform::CursorShape::hidden); }
-void Toolkit::show_cursor() { screen_.set_cursor_shape(platform::CursorShape::visible); }
-void Toolkit::show_input_cursor() { screen_.set_cursor_shape(platform::CursorShape::input); }
+void Toolkit::hide_cursor() {
+  screen_.set_cursor_shape(platform::CursorShape::hidden);
+}
+void Toolkit::show_cursor() {
+  screen_.set_cursor_shape(platform::CursorShape::visible);
+}
+void Toolkit::show_input_cursor() {
+  screen_.set_cursor_shape(platform::CursorShape::input);
+}
 
-void Toolkit::clear_screen() { screen_.clear(fg_, bg_); }
+void Toolkit::clear_screen() {
+  screen_.clear(fg_, bg_);
+}
 
 platform::Key Toolkit::next_key() {
   screen_.flush();

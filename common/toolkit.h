@@ -52,7 +52,7 @@ struct MenuRequest {
   int top_row = 1;
   int left_col = 1;
   bool vertical = false;
-  bool show_help_line = false;       // needs `help`
+  bool show_help_line = false;  // needs `help`
   const HelpTextFile* help = nullptr;
   bool allow_f1 = false;
   bool paging = false;  // PgDn acts as "F", PgUp as "B"

@@ -36,9 +36,9 @@ void draw_main_screen(ProgramContext& ctx) {
 bool person_has_history(ProgramContext& ctx) {
   bool has_history = false;
   ctx.guard.step([&] {
-    const auto file = records::open_person_file(ctx.drives(), data_drive_letter(ctx),
-                                                ctx.session.file_name, records::PersonFile::history,
-                                                platform::OpenMode::random);
+    const auto file =
+        records::open_person_file(ctx.drives(), data_drive_letter(ctx), ctx.session.file_name,
+                                  records::PersonFile::history, platform::OpenMode::random);
     has_history = file.length_bytes() > 0;
   });
   return has_history;
@@ -85,7 +85,8 @@ void visit_main_menu(ProgramContext& ctx) {
 
   std::optional<HelpTextFile> help;
   ctx.guard.step([&] {
-    help.emplace(ctx.drives().open("HELP.DOC", HelpTextFile::record_length, platform::OpenMode::random));
+    help.emplace(
+        ctx.drives().open("HELP.DOC", HelpTextFile::record_length, platform::OpenMode::random));
   });
   MenuRequest request;
   request.items = main_menu_items(ctx.session.person_name);

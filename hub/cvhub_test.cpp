@@ -102,7 +102,7 @@ TEST_F(HubTest, DrawsTheMainScreenWithTheFirstItemHighlighted) {
   EXPECT_EQ(text_at(screen, 13, 25, 41), " Delete Ann Lee  ");
   EXPECT_EQ(text_at(screen, 15, 25, 30), " Quit ");
   EXPECT_EQ(testing::colours_at(screen, 9, 26), "14/4");  // the light bar
-  EXPECT_EQ(text_at(screen, 22, 2, 7), "REC 1 ");           // one-line help of item 1
+  EXPECT_EQ(text_at(screen, 22, 2, 7), "REC 1 ");         // one-line help of item 1
   EXPECT_EQ(text_at(screen, 24, 65, 75), "F1 for HELP");
   EXPECT_EQ(last_seen.menu_reached, 0);
 }
@@ -120,7 +120,8 @@ TEST_F(HubTest, NameLineIsCentredInTheFrame) {
     auto platform = fresh.platform();
     SystemContext system{platform, programs};
     EXPECT_THROW(run_system(system, "START"), platform::KeysExhausted);
-    EXPECT_EQ(text_at(fresh.screen, 6, c.column, c.column + 3), "For ") << screen_dump(fresh.screen);
+    EXPECT_EQ(text_at(fresh.screen, 6, c.column, c.column + 3), "For ")
+        << screen_dump(fresh.screen);
   }
 }
 
@@ -153,7 +154,11 @@ TEST_F(HubTest, ResumesOnTheF1ItemAfterTheHelpPage) {
 
 TEST_F(HubTest, DeleteWithYesRemovesTheFilesAndNarrowsTheMenu) {
   with_history();
-  ASSERT_EQ(run("Dy" "A" "P" "S"), -1);
+  ASSERT_EQ(run("Dy"
+                "A"
+                "P"
+                "S"),
+            -1);
   for (const char* name : {"LEE.DMO", "LEE.OMN", "LEE.OKY", "LEE.CAT"}) {
     EXPECT_FALSE(exists(name)) << name;
   }
@@ -201,7 +206,8 @@ TEST_F(HubTest, MissingProgramShowsTheDiskPrompt) {
   with_history();
   ASSERT_EQ(run("A"), -1);
   const auto& screen = machine.screen;
-  EXPECT_EQ(text_at(screen, 23, 23, 58), "Please put  System Disk #1 in drive ") << screen_dump(screen);
+  EXPECT_EQ(text_at(screen, 23, 23, 58), "Please put  System Disk #1 in drive ")
+      << screen_dump(screen);
   EXPECT_EQ(text_at(screen, 24, 27, 51), "Press any key to continue");
   EXPECT_EQ(screen.beeps(), 1);
 }

@@ -109,7 +109,9 @@ struct UnreadableCase {
 
 // Names the case in test output.
 // NOLINTNEXTLINE(readability-identifier-naming)
-void PrintTo(const UnreadableCase& c, std::ostream* out) { *out << c.label; }
+void PrintTo(const UnreadableCase& c, std::ostream* out) {
+  *out << c.label;
+}
 
 class UnreadablePersonTest : public PickTest, public ::testing::WithParamInterface<UnreadableCase> {
  protected:

@@ -16,8 +16,9 @@ bool is_name_character(char c) {
 
 std::string upper(std::string_view text) {
   std::string out(text);
-  std::transform(out.begin(), out.end(), out.begin(),
-                 [](char c) { return static_cast<char>(std::toupper(static_cast<unsigned char>(c))); });
+  std::transform(out.begin(), out.end(), out.begin(), [](char c) {
+    return static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  });
   return out;
 }
 
@@ -28,7 +29,9 @@ bool valid_part(std::string_view part, std::size_t min_length, std::size_t max_l
 
 }  // namespace
 
-std::string DosName::file_name() const { return extension.empty() ? base : base + "." + extension; }
+std::string DosName::file_name() const {
+  return extension.empty() ? base : base + "." + extension;
+}
 
 std::optional<DosName> parse_dos_name(std::string_view text) {
   DosName name;

@@ -17,8 +17,9 @@ namespace vocato::platform {
 namespace {
 
 std::string upper(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(),
-                 [](char c) { return static_cast<char>(std::toupper(static_cast<unsigned char>(c))); });
+  std::transform(text.begin(), text.end(), text.begin(), [](char c) {
+    return static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  });
   return text;
 }
 
@@ -41,7 +42,8 @@ Drives::Drives(std::filesystem::path current, std::map<char, std::filesystem::pa
 
 std::optional<std::filesystem::path> Drives::directory_of(char drive) const {
   if (drive == 0) return current_;
-  const auto found = letters_.find(static_cast<char>(std::toupper(static_cast<unsigned char>(drive))));
+  const auto found =
+      letters_.find(static_cast<char>(std::toupper(static_cast<unsigned char>(drive))));
   if (found == letters_.end()) return std::nullopt;
   return found->second;
 }
@@ -61,7 +63,8 @@ void Drives::check_fault(Operation operation, std::string_view name) const {
 
 std::filesystem::path Drives::resolve(std::string_view name) const {
   const auto parsed = parse_dos_name(name);
-  if (!parsed) throw PlatformError(error_number::bad_file_name, "invalid file name " + std::string(name));
+  if (!parsed)
+    throw PlatformError(error_number::bad_file_name, "invalid file name " + std::string(name));
   const auto directory = directory_of(parsed->drive);
   std::error_code ec;
   if (!directory || !std::filesystem::is_directory(*directory, ec)) {
@@ -98,7 +101,8 @@ void Drives::remove(std::string_view name) {
   check_fault(Operation::remove, name);
   const auto path = resolve(name);
   if (open_paths_.contains(path)) {
-    throw PlatformError(error_number::file_already_open, "cannot delete open file " + path.string());
+    throw PlatformError(error_number::file_already_open,
+                        "cannot delete open file " + path.string());
   }
   std::error_code ec;
   if (std::filesystem::is_directory(path, ec)) {

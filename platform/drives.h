@@ -14,7 +14,6 @@
 
 namespace vocato::platform {
 
-
 // Total and available bytes of a drive.
 struct DiskSpace {
   std::uint64_t total = 0;

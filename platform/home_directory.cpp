@@ -23,7 +23,8 @@ fs::path installed_data_directory() {
   std::error_code ec;
   const fs::path executable = fs::read_symlink("/proc/self/exe", ec);
   const fs::path bin = ec ? fs::current_path() : executable.parent_path();
-  for (const fs::path& candidate : {bin / "share" / "vocato", bin.parent_path() / "share" / "vocato"}) {
+  for (const fs::path& candidate :
+       {bin / "share" / "vocato", bin.parent_path() / "share" / "vocato"}) {
     if (fs::is_directory(candidate, ec)) return candidate;
   }
   return bin.parent_path() / "share" / "vocato";

@@ -11,13 +11,15 @@ using Key = std::string;
 
 // Scan codes of the extended keys.
 namespace scan {
-inline constexpr char f1 = 59, f2 = 60, f3 = 61, f4 = 62, f5 = 63, f6 = 64, f7 = 65, f8 = 66, f9 = 67,
-                      f10 = 68;
+inline constexpr char f1 = 59, f2 = 60, f3 = 61, f4 = 62, f5 = 63, f6 = 64, f7 = 65, f8 = 66,
+                      f9 = 67, f10 = 68;
 inline constexpr char home = 71, up = 72, page_up = 73, left = 75, right = 77, end = 79, down = 80,
                       page_down = 81, ins = 82, del = 83;
 }  // namespace scan
 
-inline Key extended_key(char scan_code) { return Key{'\0', scan_code}; }
+inline Key extended_key(char scan_code) {
+  return Key{'\0', scan_code};
+}
 
 // The keyboard: the next key, without echo.
 class KeySource {

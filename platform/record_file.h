@@ -10,7 +10,6 @@
 
 namespace vocato::platform {
 
-
 // How a file is opened: read-write by record (created when missing), for
 // output (created empty, replacing any old contents), or for input (must exist).
 enum class OpenMode { random, output, input };

@@ -3,13 +3,17 @@
 namespace vocato::platform {
 
 namespace {
-bool inside(int row, int col) { return row >= 1 && row <= Screen::rows && col >= 1 && col <= Screen::cols; }
+bool inside(int row, int col) {
+  return row >= 1 && row <= Screen::rows && col >= 1 && col <= Screen::cols;
+}
 std::size_t index_of(int row, int col) {
   return static_cast<std::size_t>((row - 1) * Screen::cols + (col - 1));
 }
 }  // namespace
 
-Screen::Screen() { cells_.fill(Cell{}); }
+Screen::Screen() {
+  cells_.fill(Cell{});
+}
 
 void Screen::put(int row, int col, Cell cell) {
   if (inside(row, col)) cells_[index_of(row, col)] = cell;

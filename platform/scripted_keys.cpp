@@ -30,7 +30,8 @@ void write_snapshot(std::ostream& out, const Screen& screen, int snapshot, int k
   std::string row_text;
   for (int row = 1; row <= Screen::rows; ++row) {
     row_text.clear();
-    for (int col = 1; col <= Screen::cols; ++col) row_text += static_cast<char>(screen.at(row, col).ch);
+    for (int col = 1; col <= Screen::cols; ++col)
+      row_text += static_cast<char>(screen.at(row, col).ch);
     out << cp437_to_utf8(row_text) << '\n';
   }
   if (!with_attributes) return;
@@ -47,7 +48,8 @@ void write_snapshot(std::ostream& out, const Screen& screen, int snapshot, int k
 Key ScriptedKeySource::next_key() {
   if (snapshots_ != nullptr) {
     ++snapshot_count_;
-    write_snapshot(*snapshots_, screen_, snapshot_count_, static_cast<int>(next_) + 1, with_attributes_);
+    write_snapshot(*snapshots_, screen_, snapshot_count_, static_cast<int>(next_) + 1,
+                   with_attributes_);
     snapshots_->flush();
   }
   if (next_ >= keys_.size()) throw KeysExhausted();

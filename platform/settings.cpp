@@ -41,7 +41,8 @@ std::string default_settings_text() {
 Settings load_settings(const std::filesystem::path& home) {
   Settings settings;
   settings.system_dir = home / "SYSTEM";
-  for (const char letter : std::string("ABCDE")) settings.drives[letter] = home / std::string(1, letter);
+  for (const char letter : std::string("ABCDE"))
+    settings.drives[letter] = home / std::string(1, letter);
   settings.spool_file = home / "PRINTER.TXT";
 
   std::ifstream in(home / settings_file_name);

@@ -15,10 +15,10 @@ enum class PrinterKind {
 
 // The platform settings kept in vocato.conf in the home directory.
 struct Settings {
-  std::filesystem::path system_dir;               // the current drive (program disk)
-  std::map<char, std::filesystem::path> drives;   // 'A'..'E'
+  std::filesystem::path system_dir;              // the current drive (program disk)
+  std::map<char, std::filesystem::path> drives;  // 'A'..'E'
   PrinterKind printer = PrinterKind::automatic;
-  std::string print_destination;                  // for lp; empty: the CUPS default
+  std::string print_destination;  // for lp; empty: the CUPS default
   std::filesystem::path spool_file;
 };
 

@@ -29,13 +29,17 @@ std::string screen_text(const Snapshot& snapshot) {
 TEST(FirstRun, CreatesAPersonAndReachesTheMainMenu) {
   TemporaryHome home;
   const HeadlessRun run = run_headless(home, first_run_keys);
-  ASSERT_EQ(run.result.status, 0) << run.result.error_output << run.screens.substr(run.screens.size() > 4000 ? run.screens.size() - 4000 : 0);
+  ASSERT_EQ(run.result.status, 0) << run.result.error_output
+                                  << run.screens.substr(
+                                         run.screens.size() > 4000 ? run.screens.size() - 4000 : 0);
 
   const fs::path root = home.path() / "home";
   EXPECT_EQ(read_whole_file(root / "SYSTEM" / "VIDODOZ.CNF"), "ANC  ");
   const std::string header = read_whole_file(root / "A" / "LEE.DMO");
   ASSERT_EQ(header.size(), 512u);
-  EXPECT_EQ(header.substr(0, 10), std::string("LEE \xF5" "ANN\x1D\x01", 10));
+  EXPECT_EQ(header.substr(0, 10), std::string("LEE \xF5"
+                                              "ANN\x1D\x01",
+                                              10));
   EXPECT_EQ(header.substr(14, 31), "Ann Lee" + std::string(24, ' '));
   EXPECT_EQ(read_whole_file(root / "A" / "LEE.CAT"), std::string(220, ' '));
   // Quit removes the working skill table.

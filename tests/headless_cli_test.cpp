@@ -15,7 +15,8 @@ TEST(HeadlessCommandLine, WritesASnapshotPerKeyWaitAndExits3WhenTheKeysRunOut) {
   EXPECT_EQ(run.result.status, 3) << run.result.error_output;
   const auto snapshots = parse_snapshots(run.screens, true);
   ASSERT_EQ(snapshots.size(), 2u) << run.screens;
-  const std::regex heading(R"(=== screen (\d+) wait (\d+) cursor (\d+),(\d+) (hidden|visible|input) beeps (\d+))");
+  const std::regex heading(
+      R"(=== screen (\d+) wait (\d+) cursor (\d+),(\d+) (hidden|visible|input) beeps (\d+))");
   for (std::size_t i = 0; i < snapshots.size(); ++i) {
     std::smatch match;
     ASSERT_TRUE(std::regex_match(snapshots[i].heading, match, heading)) << snapshots[i].heading;
@@ -45,16 +46,20 @@ TEST(HeadlessCommandLine, RefusesBadInputBeforeAnythingRuns) {
   const std::string target = (home.path() / "home").string();
   const Case cases[] = {
       {"unknown key name", {"--home", target, "--keys", home.file("bad.keys").string()}, "<Foo>"},
-      {"unclosed key name", {"--home", target, "--keys", home.file("open.keys").string()}, "line 1"},
+      {"unclosed key name",
+       {"--home", target, "--keys", home.file("open.keys").string()},
+       "line 1"},
       {"unknown option", {"--home", target, "--colour"}, "unknown option"},
-      {"bad clock", {"--home", target, "--keys", home.file("bad.keys").string(), "--clock", "tomorrow"},
+      {"bad clock",
+       {"--home", target, "--keys", home.file("bad.keys").string(), "--clock", "tomorrow"},
        "--clock"},
       {"screens without keys", {"--home", target, "--screens", "x"}, "--keys"},
   };
   for (const Case& c : cases) {
     const ProcessResult result = run_vocato(c.arguments);
     EXPECT_EQ(result.status, 2) << c.what;
-    EXPECT_NE(result.error_output.find(c.message), std::string::npos) << c.what << ": " << result.error_output;
+    EXPECT_NE(result.error_output.find(c.message), std::string::npos)
+        << c.what << ": " << result.error_output;
   }
   EXPECT_FALSE(std::filesystem::exists(target)) << "nothing may run before the input is checked";
 }

@@ -1,8 +1,8 @@
 #include "vocato_process.h"
 
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <fstream>
@@ -17,7 +17,8 @@ namespace fs = std::filesystem;
 
 TemporaryHome::TemporaryHome() {
   std::random_device random;
-  path_ = fs::temp_directory_path() / ("vocato-system-" + std::to_string(random()) + std::to_string(random()));
+  path_ = fs::temp_directory_path() /
+          ("vocato-system-" + std::to_string(random()) + std::to_string(random()));
   fs::create_directories(path_);
 }
 
@@ -34,7 +35,8 @@ std::string read_whole_file(const fs::path& path) {
 }
 
 ProcessResult run_vocato(const std::vector<std::string>& arguments) {
-  const fs::path error_file = fs::temp_directory_path() / ("vocato-stderr-" + std::to_string(::getpid()));
+  const fs::path error_file =
+      fs::temp_directory_path() / ("vocato-stderr-" + std::to_string(::getpid()));
   std::vector<std::string> argv{VOCATO_BINARY};
   argv.insert(argv.end(), arguments.begin(), arguments.end());
   std::vector<char*> args;
@@ -64,10 +66,9 @@ HeadlessRun run_headless(const TemporaryHome& home, const std::string& keys, boo
   const fs::path keys_file = home.file("keys.txt");
   const fs::path screens_file = home.file("screens.txt");
   std::ofstream(keys_file, std::ios::binary) << keys;
-  std::vector<std::string> arguments{"--home",    (home.path() / "home").string(),
-                                     "--keys",    keys_file.string(),
-                                     "--screens", screens_file.string(),
-                                     "--clock",   clock};
+  std::vector<std::string> arguments{
+      "--home",    (home.path() / "home").string(), "--keys",  keys_file.string(),
+      "--screens", screens_file.string(),           "--clock", clock};
   if (attributes) arguments.emplace_back("--attrs");
   HeadlessRun run;
   run.result = run_vocato(arguments);

@@ -34,8 +34,8 @@ struct HeadlessRun {
   ProcessResult result;
   std::string screens;
 };
-HeadlessRun run_headless(const TemporaryHome& home, const std::string& keys, bool attributes = false,
-                         const std::string& clock = "2026-12-22 10:30:00");
+HeadlessRun run_headless(const TemporaryHome& home, const std::string& keys,
+                         bool attributes = false, const std::string& clock = "2026-12-22 10:30:00");
 
 // The snapshots of a --screens file, each as its heading and its 25 rows.
 struct Snapshot {

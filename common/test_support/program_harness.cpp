@@ -44,8 +44,8 @@ Machine::Machine(platform::DateTime now) : clock(now), home_(make_temporary_home
   printer_port_ = port.get();
   printer = std::make_unique<platform::Printer>(std::move(port));
   printer->set_fault_injector(&faults);
-  keys_ = std::make_unique<platform::ScriptedKeySource>(std::vector<platform::Key>{}, screen, nullptr,
-                                                         false);
+  keys_ = std::make_unique<platform::ScriptedKeySource>(std::vector<platform::Key>{}, screen,
+                                                        nullptr, false);
 }
 
 Machine::~Machine() {
@@ -54,7 +54,9 @@ Machine::~Machine() {
   std::filesystem::remove_all(home_, ec);
 }
 
-void Machine::type(std::string_view script) { keys_->append(platform::parse_key_script(script)); }
+void Machine::type(std::string_view script) {
+  keys_->append(platform::parse_key_script(script));
+}
 
 std::filesystem::path Machine::drive_dir(char letter) const {
   return letter == 0 ? home_ / "SYSTEM" : home_ / std::string(1, letter);
