@@ -69,9 +69,11 @@ inline std::string get_text(std::span<const std::uint8_t> bytes, Field field) {
 // Stores `text` in `field`, cut to the field's width and padded with spaces.
 inline void put_text(std::span<std::uint8_t> bytes, Field field, std::string_view text) {
   const Clipped c = clip(field, bytes.size());
-  for (std::size_t i = 0; i < c.length; ++i) {
-    bytes[c.offset + i] = i < text.size() ? static_cast<std::uint8_t>(text[i]) : std::uint8_t{' '};
-  }
+  const std::span<std::uint8_t> target = bytes.subspan(c.offset, c.length);
+  const std::size_t copied = std::min(text.size(), target.size());
+  std::transform(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(copied), target.begin(),
+                 [](char ch) { return static_cast<std::uint8_t>(ch); });
+  std::fill(target.begin() + static_cast<std::ptrdiff_t>(copied), target.end(), std::uint8_t{' '});
 }
 inline void fill_bytes(std::span<std::uint8_t> bytes, Field field, std::uint8_t value) {
   const Clipped c = clip(field, bytes.size());
