@@ -12,6 +12,11 @@ function(vocato_target_options target)
     target_compile_options(${target} PRIVATE -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=all)
     target_link_options(${target} PRIVATE -fsanitize=address,undefined)
   endif()
+  # The code under test needs libFuzzer's coverage too, not only the targets.
+  if(VOCATO_FUZZ)
+    target_compile_options(${target} PRIVATE -fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=all)
+    target_link_options(${target} PRIVATE -fsanitize=address,undefined)
+  endif()
 endfunction()
 
 # Declares a GoogleTest executable from the given sources, linked to the given libraries.
@@ -22,4 +27,49 @@ function(vocato_add_test name)
   target_link_libraries(${name} PRIVATE ${ARG_LIBRARIES} GTest::gtest GTest::gtest_main GTest::gmock)
   target_compile_definitions(${name} PRIVATE VOCATO_SOURCE_DIR="${PROJECT_SOURCE_DIR}" VOCATO_DATA_DIR="${VOCATO_DATA_OUTPUT_DIR}")
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
+endfunction()
+
+option(VOCATO_FUZZ "Build the libFuzzer targets (clang++ only) instead of their seed replays" OFF)
+option(VOCATO_BUILD_BENCHMARKS "Build the Google Benchmark programs (needs libbenchmark-dev)" OFF)
+
+if(VOCATO_FUZZ AND NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+  message(FATAL_ERROR "VOCATO_FUZZ needs clang++ and its libFuzzer runtime: use the fuzz preset")
+endif()
+if(VOCATO_BUILD_BENCHMARKS)
+  find_package(benchmark REQUIRED)
+endif()
+
+# Declares the fuzz target NAME: SOURCES hold one LLVMFuzzerTestOneInput,
+# CORPUS (relative to the calling folder) its committed seed inputs. With
+# VOCATO_FUZZ it is a libFuzzer program; otherwise, when tests are built, the
+# same source is linked to a replay main that ctest runs over the seeds, so
+# builds without libFuzzer (g++, the sanitizer build) still check the target.
+function(vocato_add_fuzz_target name)
+  cmake_parse_arguments(ARG "" "CORPUS" "SOURCES;LIBRARIES" ${ARGN})
+  get_filename_component(corpus ${ARG_CORPUS} ABSOLUTE BASE_DIR ${CMAKE_CURRENT_SOURCE_DIR})
+  if(VOCATO_FUZZ)
+    add_executable(${name} ${ARG_SOURCES})
+    vocato_target_options(${name})
+    target_compile_options(${name} PRIVATE -fsanitize=fuzzer)
+    target_link_options(${name} PRIVATE -fsanitize=fuzzer,address,undefined)
+    target_link_libraries(${name} PRIVATE ${ARG_LIBRARIES})
+  elseif(VOCATO_BUILD_TESTS)
+    add_executable(${name}_replay ${ARG_SOURCES} ${PROJECT_SOURCE_DIR}/tools/fuzz_replay_main.cpp)
+    vocato_target_options(${name}_replay)
+    target_link_libraries(${name}_replay PRIVATE ${ARG_LIBRARIES})
+    add_test(NAME ${name}_replay COMMAND ${name}_replay ${corpus})
+    set_tests_properties(${name}_replay PROPERTIES TIMEOUT 30)
+  endif()
+endfunction()
+
+# Declares a Google Benchmark program, built only with VOCATO_BUILD_BENCHMARKS.
+# ctest never runs it: timings depend on the machine and are not pass or fail.
+function(vocato_add_benchmark name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBRARIES" ${ARGN})
+  if(NOT VOCATO_BUILD_BENCHMARKS)
+    return()
+  endif()
+  add_executable(${name} ${ARG_SOURCES})
+  vocato_target_options(${name})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBRARIES} benchmark::benchmark_main)
 endfunction()

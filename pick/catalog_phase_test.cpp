@@ -96,6 +96,12 @@ struct HighlightCase {
   std::string name;
 };
 
+// Names the case in test output.
+// NOLINTNEXTLINE(readability-identifier-naming)
+void PrintTo(const HighlightCase& c, std::ostream* out) {
+  *out << c.label;
+}
+
 class CatalogHighlightTest : public CatalogPhaseTest,
                              public ::testing::WithParamInterface<HighlightCase> {};
 

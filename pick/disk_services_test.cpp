@@ -16,6 +16,12 @@ struct CountCase {
   std::string text;
 };
 
+// Names the case in test output by its figure.
+// NOLINTNEXTLINE(readability-identifier-naming)
+void PrintTo(const CountCase& c, std::ostream* out) {
+  *out << c.bytes;
+}
+
 class ByteCountTextTest : public ::testing::TestWithParam<CountCase> {};
 
 TEST_P(ByteCountTextTest, PrintsLikeTheTenPositionField) {
@@ -47,6 +53,12 @@ struct NeedCase {
   bool new_person;
   std::uint64_t need;
 };
+
+// Names the case in test output.
+// NOLINTNEXTLINE(readability-identifier-naming)
+void PrintTo(const NeedCase& c, std::ostream* out) {
+  *out << c.label;
+}
 
 class SkillSpaceNeededTest : public ::testing::TestWithParam<NeedCase> {};
 

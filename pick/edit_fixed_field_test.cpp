@@ -19,6 +19,12 @@ struct EditCase {
   std::size_t keys_read;  // keys the editor used; the rest stay unread
 };
 
+// Names the case in test output.
+// NOLINTNEXTLINE(readability-identifier-naming)
+void PrintTo(const EditCase& c, std::ostream* out) {
+  *out << c.label;
+}
+
 class EditFixedFieldTest : public ::testing::TestWithParam<EditCase> {
  protected:
   vocato::testing::Machine machine;

@@ -24,6 +24,12 @@ struct RefusalCase {
   const std::string* message;
 };
 
+// Names the case in test output.
+// NOLINTNEXTLINE(readability-identifier-naming)
+void PrintTo(const RefusalCase& c, std::ostream* out) {
+  *out << c.label;
+}
+
 class FileNameRefusalTest : public PickTest, public ::testing::WithParamInterface<RefusalCase> {};
 
 TEST_P(FileNameRefusalTest, IsShownOnRowSeventeenAndNothingIsWritten) {
@@ -80,6 +86,12 @@ struct NewPersonCase {
   std::string person_name;
 };
 
+// Names the case in test output.
+// NOLINTNEXTLINE(readability-identifier-naming)
+void PrintTo(const NewPersonCase& c, std::ostream* out) {
+  *out << c.label;
+}
+
 class NewPersonTest : public PickTest, public ::testing::WithParamInterface<NewPersonCase> {};
 
 TEST_P(NewPersonTest, GetsItsHeaderAndBlankUserCatalog) {
@@ -125,6 +137,12 @@ struct FaultCase {
   int error_number;
   std::string row_17;  // what row 17 shows while the key is awaited
 };
+
+// Names the case in test output.
+// NOLINTNEXTLINE(readability-identifier-naming)
+void PrintTo(const FaultCase& c, std::ostream* out) {
+  *out << c.label;
+}
 
 class NewPersonFaultTest : public PickTest, public ::testing::WithParamInterface<FaultCase> {
  protected:

@@ -14,6 +14,12 @@ struct CodeCase {
   std::vector<int> bytes;
 };
 
+// Names the case in test output.
+// NOLINTNEXTLINE(readability-identifier-naming)
+void PrintTo(const CodeCase& c, std::ostream* out) {
+  *out << c.label;
+}
+
 class PersonCodeTest : public ::testing::TestWithParam<CodeCase> {};
 
 TEST_P(PersonCodeTest, IsMadeFromTheTypedName) {

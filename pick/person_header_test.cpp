@@ -13,6 +13,12 @@ struct NameCase {
   std::string expected;
 };
 
+// Names the case in test output.
+// NOLINTNEXTLINE(readability-identifier-naming)
+void PrintTo(const NameCase& c, std::ostream* out) {
+  *out << c.label;
+}
+
 class PersonNameTest : public ::testing::TestWithParam<NameCase> {};
 
 TEST_P(PersonNameTest, FollowsTheSixteenthCharacter) {

@@ -19,6 +19,12 @@ struct ListCase {
   bool new_file;
 };
 
+// Names the case in test output by its number of persons.
+// NOLINTNEXTLINE(readability-identifier-naming)
+void PrintTo(const ListCase& c, std::ostream* out) {
+  *out << c.persons << "_persons";
+}
+
 class PersonListTest : public PickTest, public ::testing::WithParamInterface<ListCase> {};
 
 TEST_P(PersonListTest, ShowsAtMostTenEntries) {

@@ -135,6 +135,12 @@ struct SpaceCase {
   bool enough;
 };
 
+// Names the case in test output.
+// NOLINTNEXTLINE(readability-identifier-naming)
+void PrintTo(const SpaceCase& c, std::ostream* out) {
+  *out << c.label;
+}
+
 class SkillSpaceTest : public PickTest, public ::testing::WithParamInterface<SpaceCase> {};
 
 TEST_P(SkillSpaceTest, TheBuildNeedsMoreThanTheEstimate) {

@@ -137,7 +137,9 @@ IndexHit find_key(const platform::RecordFile& person_index, long n, const Record
     const RecordKey found = entry.key();
     return found < key ? -1 : (found == key ? 0 : 1);
   });
-  if (position == 0) return {};
+  // A torn entry after the last whole one can be probed when n runs past the
+  // file; like find_first, never hand out a position the index does not hold.
+  if (position == 0 || position > person_index.record_count()) return {};
   const long record = checked_record_number(entry.record_number(), person_index);
   return record == 0 ? IndexHit{} : IndexHit{record, position};
 }

@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build and the tests need, or names the
-# ones that are missing when they cannot be installed from here.
+# ones that are missing when they cannot be installed from here. Packages
+# named as arguments are added, for the optional builds:
+# `scripts/install-deps.sh libbenchmark-dev` for the benchmark preset,
+# `scripts/install-deps.sh clang libclang-rt-dev` for the fuzz preset.
 set -euo pipefail
 
-packages=(cmake ninja-build g++ pkg-config libncurses-dev libgtest-dev libgmock-dev tmux ncurses-term)
+packages=(cmake ninja-build g++ pkg-config libncurses-dev libgtest-dev libgmock-dev tmux ncurses-term "$@")
 
 missing=()
 for package in "${packages[@]}"; do
