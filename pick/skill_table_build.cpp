@@ -6,6 +6,7 @@
 #include "pick/disk_services.h"
 #include "pick/person_header.h"
 #include "pick/pick_traps.h"
+#include "records/byte_field.h"
 #include "records/catalog_slot.h"
 #include "records/person_files.h"
 #include "records/skill_files.h"
@@ -25,20 +26,12 @@ void show_patience(Toolkit& tk) {
   tk.print_at(15, 15, "Please be patient....Preparing your skill catalog.");
 }
 
-// Two bytes of a 16-bit little-endian integer, as the table entries carry them.
-std::string int16_bytes(std::int16_t value) {
-  const auto raw = static_cast<std::uint16_t>(value);
-  return {static_cast<char>(raw & 0xFF), static_cast<char>(raw >> 8)};
-}
-
-std::int16_t int16_of(std::string_view two_bytes) {
-  return static_cast<std::int16_t>(static_cast<std::uint16_t>(
-      static_cast<unsigned char>(two_bytes[0]) | static_cast<unsigned char>(two_bytes[1]) << 8));
-}
+using records::int16_of_text;
+using records::int16_text;
 
 // Name-pass entry: the 20-character name, then the code.
 std::string name_entry(const SkillRecord& record) {
-  return record.name() + int16_bytes(record.code());
+  return record.name() + int16_text(record.code());
 }
 
 // Appends the skills of one source file, up to the end rule or until
@@ -77,7 +70,8 @@ long write_sorted_part(ProgramContext& ctx, platform::RecordFile& table,
           name == std::string_view(entries[i + 1]).substr(0, name_length)) {
         continue;
       }
-      const SkillRecord record(int16_of(std::string_view(entries[i]).substr(name_length, 2)), name);
+      const SkillRecord record(int16_of_text(std::string_view(entries[i]).substr(name_length, 2)),
+                               name);
       record.write_to(table, ++t);
     }
   });
@@ -133,7 +127,7 @@ void write_index(ProgramContext& ctx, const platform::RecordFile& table, long re
     for (long r = 1; r <= record_total; ++r) {
       record.read_from(table, r);
       entries.push_back(records::skill_code_text(record.code()) +
-                        int16_bytes(static_cast<std::int16_t>(r)));
+                        int16_text(static_cast<std::int16_t>(r)));
     }
   });
   records::sort_table(entries);
@@ -145,7 +139,7 @@ void write_index(ProgramContext& ctx, const platform::RecordFile& table, long re
       const std::string text = entry.substr(0, entry.size() - 2);
       const auto code = static_cast<std::int16_t>(std::strtol(text.c_str(), nullptr, 10));
       const records::SkillIndexEntry index_entry(
-          code, int16_of(std::string_view(entry).substr(entry.size() - 2)));
+          code, int16_of_text(std::string_view(entry).substr(entry.size() - 2)));
       index_entry.write_to(index, ++position);
     }
     index.close();

@@ -18,6 +18,7 @@
 #include "common/test_support/program_harness.h"
 #include "pick/person_choice.h"
 #include "pick/skill_table_build.h"
+#include "records/byte_field.h"
 #include "records/skill_files.h"
 #include "records/skill_record.h"
 
@@ -40,8 +41,7 @@ std::string skill_name(int k) {
 }
 
 std::string int16_bytes(int value) {
-  const auto raw = static_cast<std::uint16_t>(value);
-  return {static_cast<char>(raw & 0xFF), static_cast<char>(raw >> 8)};
+  return records::int16_text(static_cast<std::int16_t>(value));
 }
 
 // Skill records with the codes first .. first + count - 1.

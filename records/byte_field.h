@@ -49,6 +49,18 @@ inline void put_int16(std::span<std::uint8_t> bytes, std::size_t offset, std::in
   bytes[offset + 1] = static_cast<std::uint8_t>(raw >> 8);
 }
 
+// The same integers as two-character texts, as the in-memory sort tables
+// of the skill build carry them after their keys.
+inline std::string int16_text(std::int16_t value) {
+  const auto raw = static_cast<std::uint16_t>(value);
+  return {static_cast<char>(raw & 0xFF), static_cast<char>(raw >> 8)};
+}
+inline std::int16_t int16_of_text(std::string_view two_bytes) {
+  if (two_bytes.size() < 2) return 0;
+  return static_cast<std::int16_t>(static_cast<std::uint16_t>(
+      static_cast<unsigned char>(two_bytes[0]) | static_cast<unsigned char>(two_bytes[1]) << 8));
+}
+
 // 16-bit big-endian unsigned integers: the key's sort value, stored high byte
 // first so that keys compare byte by byte in numeric order.
 inline std::uint16_t get_uint16_be(std::span<const std::uint8_t> bytes, std::size_t offset) {
