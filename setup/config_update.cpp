@@ -124,7 +124,9 @@ class SettingsUpdate {
   void ask_paper() {
     const char paper = ask_setting(paper_row, record_.paper(), paper_answers);
     record_.set_paper(paper);
-    ctx_.session.continuous_paper = continuous_paper_for(paper);
+    // An answer given here counts as continuous paper only when it is Y; a
+    // kept odd byte of the file does not (unlike the reading at the start).
+    ctx_.session.continuous_paper = paper == 'Y' ? 1 : 0;
   }
 
   void ask_display() {

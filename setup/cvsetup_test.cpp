@@ -399,6 +399,28 @@ TEST_F(CvsetupTest, ThePaperByteGivesContinuousPaper) {
   }
 }
 
+TEST_F(CvsetupTest, AfterTheUpdateOnlyYMeansContinuousPaper) {
+  struct Case {
+    char paper;
+    const char* paper_keys;  // at the paper question
+    std::int16_t continuous;
+  };
+  // An odd byte of the file is kept by Enter and is neither Y nor N.
+  const Case cases[] = {
+      {'Y', "<Enter>", 1}, {'N', "<Enter>", 0}, {'X', "<Enter>", 0}, {'X', "y", 1}, {'Y', "n", 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(1, c.paper) + " " + c.paper_keys);
+    pick_visit().reset();
+    std::string record = "A?Cxy";
+    record[1] = c.paper;
+    write_config(record);
+    ASSERT_TRUE(
+        run_from_menu(std::string("U<Enter><Enter><Enter><Enter>") + c.paper_keys + "<Enter>C"));
+    ASSERT_TRUE(pick_visit()) << dump();
+    EXPECT_EQ(pick_visit()->continuous_paper, c.continuous);
+  }
+}
+
 TEST_F(CvsetupTest, AnUnsetDisplayAnswerIsRefused) {
   // Only a record that start-up could not write leaves the display unset.
   write_config("AN?xy");
