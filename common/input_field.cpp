@@ -43,9 +43,9 @@ std::string Toolkit::read_field(int row, int col, int length, std::string_view a
         --p;
         buffer[static_cast<std::size_t>(p - 1)] = ' ';
         // The previous character disappears and the cursor moves back onto it.
-        move_cursor(screen_.cursor_row(), screen_.cursor_col() - 1);
+        move_cursor(row, col + p - 1);
         print(" ", Role::current, LineEnd::no);
-        move_cursor(screen_.cursor_row(), screen_.cursor_col() - 1);
+        move_cursor(row, col + p - 1);
         continue;
       }
       if (k == pc::enter && p > 1) {

@@ -53,22 +53,30 @@ void Toolkit::role_colours(Role role) {
   }
 }
 
-void Toolkit::put_text(std::string_view text) {
-  int row = screen_.cursor_row();
-  int col = screen_.cursor_col();
-  for (const char c : text) {
-    screen_.put(row, col, platform::Cell{static_cast<std::uint8_t>(c), fg_, bg_});
-    if (col < platform::Screen::cols) {
-      ++col;
-    } else if (row < platform::Screen::rows) {
-      col = 1;
-      ++row;
-    }
-  }
+void Toolkit::move_cursor(int row, int col) {
+  wrap_pending_ = false;
   screen_.move_cursor(row, col);
 }
 
+// A character written in column 80 leaves the cursor there with the wrap to
+// the next row pending, as on the PC screen: the next character wraps, while
+// a line end moves down only once.
+void Toolkit::put_text(std::string_view text) {
+  for (const char c : text) {
+    if (wrap_pending_) line_end();
+    const int row = screen_.cursor_row();
+    const int col = screen_.cursor_col();
+    screen_.put(row, col, platform::Cell{static_cast<std::uint8_t>(c), fg_, bg_});
+    if (col < platform::Screen::cols) {
+      screen_.move_cursor(row, col + 1);
+    } else {
+      wrap_pending_ = true;
+    }
+  }
+}
+
 void Toolkit::line_end() {
+  wrap_pending_ = false;
   const int row = screen_.cursor_row();
   if (row < scroll_bottom || row > scroll_bottom) {
     screen_.move_cursor(row + 1, 1);
@@ -91,7 +99,7 @@ void Toolkit::print(std::string_view text, Role role, LineEnd end) {
 }
 
 void Toolkit::print_at(int row, int col, std::string_view text, Role role, LineEnd end) {
-  screen_.move_cursor(row, col);
+  move_cursor(row, col);
   print(text, role, end);
 }
 
@@ -110,6 +118,7 @@ void Toolkit::show_input_cursor() {
 }
 
 void Toolkit::clear_screen() {
+  wrap_pending_ = false;
   screen_.clear(fg_, bg_);
 }
 

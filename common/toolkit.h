@@ -85,8 +85,8 @@ class Toolkit {
   void print_field_fill(int row, int col);
 
   // Cursor.
-  void move_cursor(int row, int col) { screen_.move_cursor(row, col); }
-  void home_cursor() { screen_.move_cursor(1, 1); }
+  void move_cursor(int row, int col);
+  void home_cursor() { move_cursor(1, 1); }
   void hide_cursor();
   void show_cursor();
   void show_input_cursor();
@@ -141,6 +141,7 @@ class Toolkit {
   std::uint8_t fg_;
   std::uint8_t bg_;
   MenuState menu_;
+  bool wrap_pending_ = false;  // the last character went into column 80
 };
 
 }  // namespace vocato

@@ -95,6 +95,21 @@ TEST(Toolkit, ALineEndMovesToColumnOneOfTheNextRow) {
   EXPECT_EQ(text_at(screen, 8, 10, 13), "EFGH");
 }
 
+TEST(Toolkit, TextReachingColumn80WrapsOnlyWhenMoreFollows) {
+  testing::ProgramFixture f;
+  Toolkit& tk = f.ctx.toolkit;
+  const auto& screen = f.machine.screen;
+  // Exactly to column 80, then a line end: the next row, not the one after it.
+  tk.print_at(3, 71, "0123456789");
+  EXPECT_EQ(screen.cursor_row(), 4) << screen_dump(screen);
+  EXPECT_EQ(screen.cursor_col(), 1);
+  // Past column 80 the text goes on at column 1 of the next row.
+  tk.print_at(6, 79, "ABCD", Role::current, LineEnd::no);
+  EXPECT_EQ(text_at(screen, 6, 79, 80), "AB");
+  EXPECT_EQ(text_at(screen, 7, 1, 2), "CD");
+  EXPECT_EQ(screen.cursor_col(), 3);
+}
+
 TEST(Toolkit, ALineEndOnRow24ScrollsRowsOneTo24) {
   testing::ProgramFixture f;
   Toolkit& tk = f.ctx.toolkit;
