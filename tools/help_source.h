@@ -9,13 +9,15 @@
 #include <string_view>
 #include <vector>
 
+#include "common/help_text.h"
 #include "source_io.h"
 
 namespace vocato::tools {
 
-inline constexpr std::size_t kHelpLineLength = 75;
-inline constexpr std::size_t kHelpRecordSize = kHelpLineLength + 3;
-inline constexpr std::size_t kHelpLinesPerPage = 20;
+// The record layout is the one the programs read.
+inline constexpr std::size_t kHelpLineLength = HelpTextFile::text_width;
+inline constexpr std::size_t kHelpRecordSize = HelpTextFile::record_length;
+inline constexpr std::size_t kHelpLinesPerPage = HelpTextFile::lines_per_page;
 
 struct HelpPage {
   int number = 0;

@@ -143,12 +143,8 @@ std::string encode_skill_records(std::span<const SkillEntry> skills) {
   std::string bytes;
   bytes.reserve(skills.size() * kSkillRecordSize);
   for (const SkillEntry& skill : skills) {
-    const auto code = static_cast<std::uint16_t>(skill.code);
-    bytes.push_back(static_cast<char>(code & 0xFFU));
-    bytes.push_back(static_cast<char>(code >> 8U));
-    std::string name = skill.name.substr(0, kSkillNameLength);
-    name.resize(kSkillNameLength, ' ');
-    bytes += name;
+    const records::SkillRecord record(skill.code, skill.name);
+    bytes.append(reinterpret_cast<const char*>(record.bytes().data()), record.bytes().size());
   }
   return bytes;
 }

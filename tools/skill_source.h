@@ -10,16 +10,19 @@
 #include <string_view>
 #include <vector>
 
+#include "records/catalog_slot.h"
+#include "records/skill_record.h"
 #include "source_io.h"
 
 namespace vocato::tools {
 
-inline constexpr std::size_t kSkillNameLength = 20;
-inline constexpr std::size_t kSkillRecordSize = 2 + kSkillNameLength;
+// The record layout is the one the programs read.
+inline constexpr std::size_t kSkillNameLength = records::skill_name_length;
+inline constexpr std::size_t kSkillRecordSize = sizeof(records::SkillRecord);
 inline constexpr int kMaxSkillCode = 32767;
 // Codes the person's own user catalog hands out; shipped files never use them.
-inline constexpr int kUserCatalogFirstCode = 32001;
-inline constexpr int kUserCatalogLastCode = 32010;
+inline constexpr int kUserCatalogFirstCode = records::user_skill_code(1);
+inline constexpr int kUserCatalogLastCode = records::user_skill_code(records::user_catalog_size);
 
 struct SkillEntry {
   std::int16_t code = 0;
