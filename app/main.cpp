@@ -13,7 +13,9 @@
 #include "platform/curses/curses_screen.h"
 #include "platform/curses/terminal.h"
 #include "platform/home_directory.h"
+#include "platform/home_lock.h"
 #include "platform/key_script.h"
+#include "platform/platform_error.h"
 #include "platform/printer.h"
 #include "platform/scripted_keys.h"
 #include "platform/settings.h"
@@ -129,6 +131,16 @@ int main(int argc, char** argv) {
     if (!keys) return exit_bad_usage;
   }
   const fs::path home = line.home ? fs::path(*line.home) : platform::default_home_directory();
+  platform::report_file_size_limit_as_error();
+  // A second run on the same home is refused before it touches anything.
+  std::optional<platform::HomeLock> lock;
+  try {
+    fs::create_directories(home);
+    lock.emplace(home);
+  } catch (const std::exception& error) {
+    std::cerr << "vocato: " << error.what() << "\n";
+    return exit_bad_usage;
+  }
   platform::Settings settings;
   try {
     platform::prepare_home(home, platform::installed_data_directory());

@@ -1,6 +1,7 @@
 #include "platform/platform_error.h"
 
 #include <cerrno>
+#include <csignal>
 
 namespace vocato::platform {
 
@@ -32,6 +33,13 @@ int error_number_from_errno(int err) {
     default:
       return error_number::device_io;
   }
+}
+
+void report_file_size_limit_as_error() {
+  struct sigaction ignore {};
+  ignore.sa_handler = SIG_IGN;
+  sigemptyset(&ignore.sa_mask);
+  ::sigaction(SIGXFSZ, &ignore, nullptr);
 }
 
 }  // namespace vocato::platform

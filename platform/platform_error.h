@@ -35,4 +35,9 @@ class PlatformError : public std::runtime_error {
 // Maps an errno value of a failed system call to an error number.
 int error_number_from_errno(int err);
 
+// Ignores SIGXFSZ for the whole process, so that a write beyond the file-size
+// limit fails with EFBIG (a full disk to the error handler) instead of ending
+// the run on the spot.
+void report_file_size_limit_as_error();
+
 }  // namespace vocato::platform

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <csignal>
+
 #include <filesystem>
 #include <optional>
 
@@ -23,12 +25,31 @@ class TerminalRun : public ::testing::Test {
     if (term_.empty()) GTEST_SKIP() << "no tmux-256color or screen-256color terminfo entry";
   }
 
+  // vocato in the pane; its process id goes to a file (exec keeps it), and
+  // the shell around it keeps the terminal modes from before and after.
   void start() {
-    const std::string command = shell_quote(VOCATO_BINARY) + " --home " +
-                                shell_quote((home_.path() / "home").string()) +
-                                "; echo \"VOCATO-EXIT $?\"; sleep 60";
+    const std::string vocato = "echo $$ > " + shell_quote(home_.file("pid").string()) + "; exec " +
+                               shell_quote(VOCATO_BINARY) + " --home " +
+                               shell_quote((home_.path() / "home").string());
+    const std::string command = "stty -g > " + shell_quote(home_.file("before").string()) +
+                                "; sh -c " + shell_quote(vocato) +
+                                "; echo \"VOCATO-EXIT $?\"; stty -g > " +
+                                shell_quote(home_.file("after").string()) + "; sleep 60";
     pane_.emplace(home_.path(), ::testing::UnitTest::GetInstance()->current_test_info()->name(),
                   term_, command);
+  }
+
+  pid_t vocato_pid() const {
+    EXPECT_TRUE(tmux_test::wait_until([&] { return !read_whole_file(home_.file("pid")).empty(); }));
+    return std::stoi(read_whole_file(home_.file("pid")));
+  }
+
+  // The shell after the run: normal screen, cursor shown, modes as before.
+  void expect_terminal_restored() const {
+    EXPECT_EQ(pane_->pane_modes(), "1 0");
+    ASSERT_TRUE(
+        tmux_test::wait_until([&] { return !read_whole_file(home_.file("after")).empty(); }));
+    EXPECT_EQ(read_whole_file(home_.file("after")), read_whole_file(home_.file("before")));
   }
 
   // Sends keys and waits for `text` to appear.
@@ -78,6 +99,60 @@ TEST_F(TerminalRun, FirstRunReachesTheMainMenuAndQuits) {
   ASSERT_NO_FATAL_FAILURE(step("Q", "VOCATO-EXIT 0", true));
   EXPECT_EQ(pane_->pane_modes(), "1 0") << "cursor visible, normal screen after the run";
   EXPECT_TRUE(fs::exists(home_.path() / "home" / "A" / "LEE.DMO"));
+}
+
+struct EndingSignal {
+  const char* name;
+  int number;
+};
+
+// Names the case in test output.
+// NOLINTNEXTLINE(readability-identifier-naming)
+void PrintTo(const EndingSignal& signal, std::ostream* out) {
+  *out << signal.name;
+}
+
+class TerminalSignal : public TerminalRun, public ::testing::WithParamInterface<EndingSignal> {};
+
+TEST_P(TerminalSignal, EndsTheRunWithTheTerminalAsItWas) {
+  start();
+  ASSERT_NO_FATAL_FAILURE(step("", "Press any key to continue"));
+  ASSERT_EQ(::kill(vocato_pid(), GetParam().number), 0);
+  ASSERT_NO_FATAL_FAILURE(step("", "VOCATO-EXIT " + std::to_string(128 + GetParam().number)));
+  expect_terminal_restored();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Signals, TerminalSignal,
+    ::testing::Values(EndingSignal{"INT", SIGINT}, EndingSignal{"TERM", SIGTERM},
+                      EndingSignal{"HUP", SIGHUP}, EndingSignal{"QUIT", SIGQUIT},
+                      EndingSignal{"PIPE", SIGPIPE}, EndingSignal{"ALRM", SIGALRM},
+                      EndingSignal{"USR1", SIGUSR1}, EndingSignal{"USR2", SIGUSR2},
+                      EndingSignal{"VTALRM", SIGVTALRM}, EndingSignal{"RTMIN", SIGRTMIN}),
+    [](const auto& test_case) { return std::string(test_case.param.name); });
+
+TEST_F(TerminalRun, AFileSizeSignalIsIgnored) {
+  start();
+  ASSERT_NO_FATAL_FAILURE(step("", "Press any key to continue"));
+  ASSERT_EQ(::kill(vocato_pid(), SIGXFSZ), 0);
+  ASSERT_NO_FATAL_FAILURE(step("Space", "S Y S T E M  C O N F I G U R A T I O N"));
+  ASSERT_EQ(::kill(vocato_pid(), SIGTERM), 0);
+  ASSERT_NO_FATAL_FAILURE(step("", "VOCATO-EXIT 143"));
+  expect_terminal_restored();
+}
+
+TEST_F(TerminalRun, ASecondRunOnTheHomeIsRefusedAndTheFirstGoesOn) {
+  start();
+  ASSERT_NO_FATAL_FAILURE(step("", "Press any key to continue"));
+  const HeadlessRun second = run_headless(home_, "<Space>Q");
+  EXPECT_EQ(second.result.status, 2);
+  EXPECT_NE(second.result.error_output.find("in use by process " + std::to_string(vocato_pid())),
+            std::string::npos)
+      << second.result.error_output;
+  ASSERT_NO_FATAL_FAILURE(step("Space", "S Y S T E M  C O N F I G U R A T I O N"));
+  ASSERT_EQ(::kill(vocato_pid(), SIGTERM), 0);
+  ASSERT_NO_FATAL_FAILURE(step("", "VOCATO-EXIT 143"));
+  expect_terminal_restored();
 }
 
 }  // namespace

@@ -19,7 +19,14 @@ namespace vocato::platform {
 
 namespace {
 
-constexpr std::array<int, 3> handled_signals = {SIGINT, SIGTERM, SIGHUP};
+// Every signal that ends the process by default and can be caught, except
+// those a fault raises at the faulting instruction (SEGV, BUS, FPE, ILL, TRAP,
+// SYS, ABRT), to which a handler that returns would only come back. SIGXFSZ
+// is ignored instead (report_file_size_limit_as_error), so that a file-size
+// limit is a write error.
+constexpr std::array<int, 13> fixed_signals = {SIGINT,  SIGTERM, SIGHUP,   SIGQUIT,   SIGPIPE,
+                                               SIGALRM, SIGUSR1, SIGUSR2,  SIGVTALRM, SIGPROF,
+                                               SIGIO,   SIGPWR,  SIGSTKFLT};
 
 volatile std::sig_atomic_t pending_signal = 0;
 volatile std::sig_atomic_t active = 0;
@@ -31,7 +38,7 @@ bool have_saved_modes = false;
 std::array<char, 256> reset_bytes{};
 std::size_t reset_length = 0;
 
-std::array<struct sigaction, handled_signals.size()> previous_actions{};
+std::array<struct sigaction, NSIG> previous_actions{};
 SCREEN* session = nullptr;
 bool started_once = false;
 std::terminate_handler previous_terminate = nullptr;
@@ -98,22 +105,36 @@ void prepare_reset_bytes() {
   reset_length = bytes.size();
 }
 
+// The signals whose handlers were replaced: the fixed ones and the
+// real-time ones, whose range is known only at run time.
+std::array<int, NSIG> installed_signals{};
+std::size_t installed_count = 0;
+
 void install_signal_handlers() {
+  installed_count = 0;
+  for (const int number : fixed_signals) installed_signals[installed_count++] = number;
+  for (int number = SIGRTMIN; number <= SIGRTMAX && installed_count < NSIG; ++number) {
+    installed_signals[installed_count++] = number;
+  }
   struct sigaction action {};
   action.sa_handler = on_terminal_signal;
   sigemptyset(&action.sa_mask);
-  for (int number : handled_signals) sigaddset(&action.sa_mask, number);
+  for (std::size_t i = 0; i < installed_count; ++i)
+    sigaddset(&action.sa_mask, installed_signals[i]);
   // No SA_RESTART: the key reader's wait must end with EINTR so it can act.
   action.sa_flags = 0;
-  for (std::size_t i = 0; i < handled_signals.size(); ++i) {
-    sigaction(handled_signals[i], &action, &previous_actions[i]);
+  for (std::size_t i = 0; i < installed_count; ++i) {
+    const int number = installed_signals[i];
+    sigaction(number, &action, &previous_actions[static_cast<std::size_t>(number)]);
   }
 }
 
 void restore_signal_handlers() {
-  for (std::size_t i = 0; i < handled_signals.size(); ++i) {
-    sigaction(handled_signals[i], &previous_actions[i], nullptr);
+  for (std::size_t i = 0; i < installed_count; ++i) {
+    const int number = installed_signals[i];
+    sigaction(number, &previous_actions[static_cast<std::size_t>(number)], nullptr);
   }
+  installed_count = 0;
 }
 
 bool ctype_is_utf8() {

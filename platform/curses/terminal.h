@@ -6,7 +6,9 @@ namespace vocato::platform {
 //  - normal end: ~CursesScreen restores it;
 //  - exit() anywhere, or an uncaught exception (std::terminate): restore_terminal
 //    runs from an atexit hook and from a terminate handler;
-//  - SIGINT, SIGTERM, SIGHUP: the handler only records the signal (async-signal-
+//  - SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGPIPE, SIGALRM, SIGUSR1, SIGUSR2 and
+//    every other signal that would end the process and can be caught (but
+//    those raised by a fault): the handler only records the signal (async-signal-
 //    safe). The key reader, woken from its wait, throws TerminalSignal so the
 //    program unwinds (open files close through their destructors). main catches
 //    it, calls restore_terminal() and returns exit_status(). A second signal
