@@ -5,6 +5,7 @@
 #include "common/help_text.h"
 #include "common/text.h"
 #include "hub/main_menu_table.h"
+#include "platform/file_commit.h"
 #include "records/person_files.h"
 
 namespace vocato::hub {
@@ -31,14 +32,16 @@ void draw_main_screen(ProgramContext& ctx) {
   tk.print_at(6, name_col, "For " + ctx.session.person_name, Role::emphasis);
 }
 
-// Whether the person's history file holds any record (opening it creates
-// an empty one when it is missing).
+// Whether the person's history file holds any record. A person whose
+// history was never saved has no such file; it is only read, never made.
 bool person_has_history(ProgramContext& ctx) {
+  const std::string name = records::person_file_name(data_drive_letter(ctx), ctx.session.file_name,
+                                                     records::PersonFile::history);
+  if (!ctx.drives().exists(name)) return false;
   bool has_history = false;
   ctx.guard.step([&] {
-    const auto file =
-        records::open_person_file(ctx.drives(), data_drive_letter(ctx), ctx.session.file_name,
-                                  records::PersonFile::history, platform::OpenMode::random);
+    const auto file = ctx.drives().open(
+        name, records::record_length_of(records::PersonFile::history), platform::OpenMode::input);
     has_history = file.length_bytes() > 0;
   });
   return has_history;
@@ -136,6 +139,10 @@ void visit_main_menu(ProgramContext& ctx) {
 void run_cvhub(SessionBlock& session, SystemContext& system) {
   session.menu_reached = 1;
   ProgramContext ctx(session, system);
+  // What an interrupted save left is finished or undone before the person's
+  // files are looked at.
+  ctx.guard.step(
+      [&] { platform::recover_interrupted_commits(ctx.drives(), data_drive_letter(ctx)); });
   for (;;) visit_main_menu(ctx);
 }
 

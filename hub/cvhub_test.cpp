@@ -135,6 +135,32 @@ TEST_F(HubTest, PrintIsRefusedWithoutHistory) {
   EXPECT_TRUE(last_program.empty());
 }
 
+// Whether the interrupted save had put its marker in place.
+class InterruptedSaveTest : public HubTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(InterruptedSaveTest, IsSettledBeforeTheHistoryIsLookedAt) {
+  const bool marked = GetParam();
+  testing::write_file(machine.drive_dir('A') / ".LEE.OMN.new", std::string(128, 'h'));
+  testing::write_file(machine.drive_dir('A') / ".LEE.DMO.new", std::string(512, 'd'));
+  if (marked) {
+    testing::write_file(machine.drive_dir('A') / ".vocato-commit", "LEE.OMN\nLEE.DMO\nend\n");
+  }
+  ASSERT_EQ(run("<Down>"), -1);
+  EXPECT_EQ(exists("LEE.OMN"), marked);
+  EXPECT_EQ(testing::read_file(machine.drive_dir('A') / "LEE.DMO"),
+            marked ? std::string(512, 'd') : "x");
+  for (const char* left : {".LEE.OMN.new", ".LEE.DMO.new", ".vocato-commit"}) {
+    EXPECT_FALSE(exists(left)) << left;
+  }
+  // Print, under the bar now, needs a history.
+  EXPECT_EQ(text_at(machine.screen, 23, 10, 19) == "More infor", !marked)
+      << screen_dump(machine.screen);
+}
+
+INSTANTIATE_TEST_SUITE_P(Marker, InterruptedSaveTest, ::testing::Bool(), [](const auto& test_case) {
+  return std::string(test_case.param ? "marked" : "not_marked");
+});
+
 TEST_F(HubTest, F1ShowsThePageOfTheItem) {
   with_history();
   ASSERT_EQ(run("<Down><Down><F1>"), -1);

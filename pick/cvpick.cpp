@@ -3,6 +3,7 @@
 #include "pick/catalog_phase.h"
 #include "pick/disk_services.h"
 #include "pick/person_list.h"
+#include "platform/file_commit.h"
 
 namespace vocato::pick {
 
@@ -12,6 +13,11 @@ void run_cvpick(SessionBlock& session, SystemContext& system) {
   // file step gets the disk prompts of the standard handler.
   ctx.disk_error_handler.disk_prompt_drive = std::string(1, drive_letter(session.data_drive));
   ctx.toolkit.clear_screen();
+  // What an interrupted save left is finished or undone before any person
+  // is listed or read.
+  ctx.guard.step([&] {
+    platform::recover_interrupted_commits(ctx.drives(), drive_letter(session.data_drive));
+  });
   PersonChoice person = select_person(ctx);
   catalog_phase(ctx, person);
   ctx.hand_over("CVHUB");

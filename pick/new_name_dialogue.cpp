@@ -8,6 +8,7 @@
 #include "pick/person_code.h"
 #include "pick/person_header.h"
 #include "pick/pick_traps.h"
+#include "records/new_person_files.h"
 #include "records/person_files.h"
 
 namespace vocato::pick {
@@ -16,8 +17,6 @@ namespace {
 
 constexpr int name_width = 31;
 constexpr int file_name_width = 8;
-
-using records::PersonFile;
 
 bool is_reserved(const std::string& name) {
   return name == "NEW FILE" || name == "NEWFILE" || name == "NEW";
@@ -28,8 +27,8 @@ bool is_duplicate(ProgramContext& ctx, const std::vector<std::string>& person_li
   if (std::find(person_list.begin(), person_list.end(), name) != person_list.end()) return true;
   // A listing that failed lists nothing; an existing person must still not
   // be overwritten.
-  return ctx.drives().exists(
-      records::person_file_name(drive_letter(ctx.session.data_drive), name, PersonFile::header));
+  return ctx.drives().exists(records::person_file_name(drive_letter(ctx.session.data_drive), name,
+                                                       records::PersonFile::header));
 }
 
 std::string ask_file_name(Toolkit& tk) {
@@ -43,68 +42,23 @@ std::string ask_file_name(Toolkit& tk) {
   return name;
 }
 
-// Creates the person's .CAT and .DMO; on any refusal removes what it made so
-// that no half-made person is left on the disk.
-class NewPersonFiles {
- public:
-  NewPersonFiles(ProgramContext& ctx, std::string name)
-      : ctx_(ctx), drive_(drive_letter(ctx.session.data_drive)), name_(std::move(name)) {}
-
-  bool create_catalog() {
-    InvalidFileNameTrap trap(ctx_.toolkit);
-    TrapScope scope(ctx_.guard, trap);
-    return ctx_.guard.step([&] {
-      platform::RecordFile catalog = open(PersonFile::catalog, platform::OpenMode::output);
-      catalog_made_ = true;
-      records::write_blank_catalog(catalog);
-      catalog.close();
-    });
+// The new person's files are opened under the trap that refuses the name,
+// then written and committed under the one that only waits for a key; a
+// refusal drops them, so no half-made person is left on the disk.
+bool make_person_files(ProgramContext& ctx, const std::string& name,
+                       const records::HeaderRecord& header) {
+  records::NewPersonFiles files(ctx.drives(), drive_letter(ctx.session.data_drive), name);
+  {
+    InvalidFileNameTrap trap(ctx.toolkit);
+    TrapScope scope(ctx.guard, trap);
+    if (!ctx.guard.step([&] { files.open(); })) return false;
   }
-
-  bool write_header(const records::HeaderRecord& image) {
-    platform::RecordFile header;
-    {
-      InvalidFileNameTrap trap(ctx_.toolkit);
-      TrapScope scope(ctx_.guard, trap);
-      if (!ctx_.guard.step([&] {
-            header = open(PersonFile::header, platform::OpenMode::random);
-            header_made_ = true;
-          })) {
-        return false;
-      }
-    }
-    DialogueErrorTrap trap(ctx_.toolkit);
-    TrapScope scope(ctx_.guard, trap);
-    return ctx_.guard.step([&] {
-      image.write_to(header, 1);
-      header.close();
-    });
-  }
-
-  void remove_made_files() {
-    IgnoreErrors ignore;
-    TrapScope scope(ctx_.guard, ignore);
-    const auto remove = [&](PersonFile file) {
-      ctx_.guard.step([&] { ctx_.drives().remove(file_name(file)); });
-    };
-    if (header_made_) remove(PersonFile::header);
-    if (catalog_made_) remove(PersonFile::catalog);
-  }
-
- private:
-  std::string file_name(PersonFile file) const {
-    return records::person_file_name(drive_, name_, file);
-  }
-  platform::RecordFile open(PersonFile file, platform::OpenMode mode) {
-    return ctx_.drives().open(file_name(file), records::record_length_of(file), mode);
-  }
-
-  ProgramContext& ctx_;
-  char drive_;
-  std::string name_;
-  bool catalog_made_ = false;
-  bool header_made_ = false;
-};
+  ctx.session.file_name = name;
+  ctx.toolkit.print_at(17, 1, blank_line, Role::current, LineEnd::no);
+  DialogueErrorTrap trap(ctx.toolkit);
+  TrapScope scope(ctx.guard, trap);
+  return ctx.guard.step([&] { files.write_and_commit(header); });
+}
 
 }  // namespace
 
@@ -131,17 +85,7 @@ PersonChoice new_name_dialogue(ProgramContext& ctx, const std::vector<std::strin
       refuse_file_name(tk, "DUPLICATE FILENAME.  Press any key to Re-enter new filename");
       continue;
     }
-    NewPersonFiles files(ctx, name);
-    if (!files.create_catalog()) {
-      files.remove_made_files();
-      continue;
-    }
-    ctx.session.file_name = name;
-    tk.print_at(17, 1, blank_line, Role::current, LineEnd::no);
-    if (!files.write_header(person.header)) {
-      files.remove_made_files();
-      continue;
-    }
+    if (!make_person_files(ctx, name, person.header)) continue;
     ctx.session.person_name = person_name_from(person.header);
     return person;
   }

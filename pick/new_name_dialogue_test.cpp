@@ -179,7 +179,11 @@ INSTANTIATE_TEST_SUITE_P(
                                 platform::error_number::disk_not_ready, invalid},
                       // Any other failure of the dialogue: a key, no message.
                       FaultCase{"header_not_written", platform::Operation::write, "ANNLEE.DMO",
-                                platform::error_number::disk_full, ""}),
+                                platform::error_number::disk_full, ""},
+                      FaultCase{"catalog_not_made_durable", platform::Operation::sync, "ANNLEE.CAT",
+                                platform::error_number::device_io, ""},
+                      FaultCase{"commit_not_marked", platform::Operation::rename, ".vocato-commit",
+                                platform::error_number::device_io, ""}),
     [](const auto& test_case) { return std::string(test_case.param.label); });
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -51,6 +52,21 @@ TEST_P(PersonListTest, ShowsAtMostTenEntries) {
 INSTANTIATE_TEST_SUITE_P(Disks, PersonListTest,
                          ::testing::Values(ListCase{0, 1, true}, ListCase{9, 10, true},
                                            ListCase{10, 10, false}, ListCase{11, 10, false}));
+
+TEST_F(PickTest, ACreationCutShortListsTheWholePersonOrNone) {
+  for (const bool marked : {true, false}) {
+    SCOPED_TRACE(marked ? "cut after its marker" : "cut before its marker");
+    vocato::testing::write_file(on_a(".LEE.DMO.new"), header_bytes("Ann Lee"));
+    vocato::testing::write_file(on_a(".LEE.CAT.new"), std::string(220, ' '));
+    if (marked) vocato::testing::write_file(on_a(".vocato-commit"), "LEE.CAT\nLEE.DMO\nend\n");
+    ASSERT_EQ(run(""), End::keys_out);
+    EXPECT_EQ(text(4, 10, 19), marked ? " LEE      " : " New File ") << dump();
+    const std::set<std::string> whole{"A/LEE.CAT", "A/LEE.DMO"};
+    EXPECT_EQ(all_files(), marked ? whole : std::set<std::string>{});
+    std::filesystem::remove(on_a("LEE.DMO"));
+    std::filesystem::remove(on_a("LEE.CAT"));
+  }
+}
 
 TEST_F(PickTest, SelectShowsTheHelpLinesAndTheBarOnTheFirstEntry) {
   add_person("SMITH", header_bytes("John Smith"));

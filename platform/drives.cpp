@@ -78,9 +78,7 @@ std::filesystem::path Drives::resolve(std::string_view name) const {
   return *directory / wanted;
 }
 
-RecordFile Drives::open(std::string_view name, std::size_t record_length, OpenMode mode) {
-  check_fault(Operation::open, name);
-  auto path = resolve(name);
+void Drives::check_openable(const std::filesystem::path& path) const {
   if (open_paths_.contains(path)) {
     throw PlatformError(error_number::file_already_open, "already open " + path.string());
   }
@@ -90,11 +88,23 @@ RecordFile Drives::open(std::string_view name, std::size_t record_length, OpenMo
   if (std::filesystem::is_directory(path, ec)) {
     throw PlatformError(error_number::file_not_found, "is a directory " + path.string());
   }
-  const int fd = ::open(path.c_str(), open_flags(mode) | O_CLOEXEC, 0644);
+}
+
+RecordFile Drives::open_at(const std::filesystem::path& path, std::size_t record_length, int flags,
+                           std::string fault_name) {
+  const int fd = ::open(path.c_str(), flags | O_CLOEXEC, 0644);
   if (fd < 0) throw PlatformError(error_number_from_errno(errno), "open " + path.string());
   open_paths_.insert(path);
   return RecordFile(
-      fd, record_length, path, [this, path] { open_paths_.erase(path); }, faults_);
+      fd, record_length, path, std::move(fault_name), [this, path] { open_paths_.erase(path); },
+      faults_);
+}
+
+RecordFile Drives::open(std::string_view name, std::size_t record_length, OpenMode mode) {
+  check_fault(Operation::open, name);
+  const auto path = resolve(name);
+  check_openable(path);
+  return open_at(path, record_length, open_flags(mode), parse_dos_name(name)->file_name());
 }
 
 void Drives::remove(std::string_view name) {

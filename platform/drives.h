@@ -46,12 +46,22 @@ class Drives {
   void set_space_override(std::optional<DiskSpace> space) { space_override_ = space; }
 
  private:
+  friend class FileCommit;
+
+  // The path of a file on its drive (found whatever the case of its name);
+  // throws 64 for a name that is no DOS name, 71 for a drive not ready.
   std::filesystem::path resolve(std::string_view name) const;
   void check_fault(Operation operation, std::string_view name) const;
+  // Throws 55 for a file open already, 53 for a directory in a file's place.
+  void check_openable(const std::filesystem::path& path) const;
+  RecordFile open_at(const std::filesystem::path& path, std::size_t record_length, int flags,
+                     std::string fault_name);
 
   std::filesystem::path current_;
   std::map<char, std::filesystem::path> letters_;
   std::set<std::filesystem::path> open_paths_;
+  // The new copies of the commits under way, which recovery must leave alone.
+  std::set<std::filesystem::path> staged_copies_;
   const FaultInjector* faults_ = nullptr;
   std::optional<DiskSpace> space_override_;
 };

@@ -6,11 +6,14 @@
 namespace vocato::platform {
 
 // The steps of the file and printer layer that a fault can be injected into.
-enum class Operation { open, read, write, remove, list, print };
+// A sync makes a file's data or a directory's entries durable; a rename puts
+// a new copy of a file in its place.
+enum class Operation { open, read, write, remove, list, print, sync, rename };
 
 // Lets tests make a file or printer step fail with a chosen error number.
-// Returns the error number for the step on `name` (the DOS file name, or
-// "PRN" for the printer), or nullopt to let it run.
+// Returns the error number for the step on `name` (the DOS file name, "PRN"
+// for the printer, the drive ("A:", "" for the program disk) for a sync of a
+// directory), or nullopt to let it run.
 class FaultInjector {
  public:
   virtual ~FaultInjector() = default;

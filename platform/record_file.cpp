@@ -5,7 +5,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cerrno>
 #include <utility>
 
@@ -26,10 +25,12 @@ off_t offset_of(long number, std::size_t record_length) {
 }  // namespace
 
 RecordFile::RecordFile(int fd, std::size_t record_length, std::filesystem::path path,
-                       std::function<void()> on_close, const FaultInjector* faults)
+                       std::string fault_name, std::function<void()> on_close,
+                       const FaultInjector* faults)
     : fd_(fd),
       record_length_(record_length),
       path_(std::move(path)),
+      fault_name_(std::move(fault_name)),
       on_close_(std::move(on_close)),
       faults_(faults) {}
 
@@ -37,6 +38,7 @@ RecordFile::RecordFile(RecordFile&& other) noexcept
     : fd_(std::exchange(other.fd_, -1)),
       record_length_(other.record_length_),
       path_(std::move(other.path_)),
+      fault_name_(std::move(other.fault_name_)),
       on_close_(std::move(other.on_close_)),
       faults_(other.faults_),
       written_(other.written_) {}
@@ -51,6 +53,7 @@ RecordFile& RecordFile::operator=(RecordFile&& other) noexcept {
     fd_ = std::exchange(other.fd_, -1);
     record_length_ = other.record_length_;
     path_ = std::move(other.path_);
+    fault_name_ = std::move(other.fault_name_);
     on_close_ = std::move(other.on_close_);
     faults_ = other.faults_;
     written_ = other.written_;
@@ -68,10 +71,7 @@ RecordFile::~RecordFile() {
 
 void RecordFile::check_fault(Operation operation) const {
   if (faults_ == nullptr) return;
-  // Named like the faults of open: upper case, whatever the case on disk.
-  std::string name = path_.filename().string();
-  for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  if (const auto number = faults_->fault_for(operation, name)) {
+  if (const auto number = faults_->fault_for(operation, fault_name_)) {
     throw PlatformError(*number, "injected fault on " + path_.string());
   }
 }
@@ -125,6 +125,12 @@ std::uint64_t RecordFile::length_bytes() const {
 
 long RecordFile::record_count() const {
   return record_length_ == 0 ? 0 : static_cast<long>(length_bytes() / record_length_);
+}
+
+void RecordFile::sync() {
+  check_fault(Operation::sync);
+  if (::fsync(fd_) != 0 && errno != EINVAL) fail(errno, path_, "sync");
+  written_ = false;
 }
 
 void RecordFile::close() {

@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <span>
+#include <string>
 
 #include "platform/fault_injector.h"
 
@@ -36,18 +37,22 @@ class RecordFile {
   std::uint64_t length_bytes() const;
   // Number of whole records in the file.
   long record_count() const;
+  // Makes the written data durable; the file stays open.
+  void sync();
   // Makes the written data durable and closes the file.
   void close();
 
  private:
   friend class Drives;
-  RecordFile(int fd, std::size_t record_length, std::filesystem::path path,
+  // `fault_name` is the DOS name injected faults know the file by.
+  RecordFile(int fd, std::size_t record_length, std::filesystem::path path, std::string fault_name,
              std::function<void()> on_close, const FaultInjector* faults);
   void check_fault(Operation operation) const;
 
   int fd_ = -1;
   std::size_t record_length_ = 0;
   std::filesystem::path path_;
+  std::string fault_name_;
   std::function<void()> on_close_;
   const FaultInjector* faults_ = nullptr;
   bool written_ = false;

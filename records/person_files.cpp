@@ -46,6 +46,12 @@ platform::RecordFile open_person_file(platform::Drives& drives, char data_drive,
   return drives.open(person_file_name(data_drive, file_name, file), record_length_of(file), mode);
 }
 
+platform::RecordFile& add_person_file(platform::FileCommit& commit, char data_drive,
+                                      std::string_view file_name, PersonFile file,
+                                      platform::CopyStart start) {
+  return commit.add(person_file_name(data_drive, file_name, file), record_length_of(file), start);
+}
+
 void write_blank_catalog(platform::RecordFile& catalog) {
   const CatalogSlot blank;
   for (int slot = 1; slot <= user_catalog_size; ++slot) blank.write_to(catalog, slot);

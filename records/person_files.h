@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "platform/drives.h"
+#include "platform/file_commit.h"
 #include "platform/record_file.h"
 
 namespace vocato::records {
@@ -26,6 +27,11 @@ std::string person_file_name(char data_drive, std::string_view file_name, Person
 platform::RecordFile open_person_file(platform::Drives& drives, char data_drive,
                                       std::string_view file_name, PersonFile file,
                                       platform::OpenMode mode);
+// Adds the new copy of one file of the set, with its record length, to a
+// commit: the way every change of a person's files is written.
+platform::RecordFile& add_person_file(platform::FileCommit& commit, char data_drive,
+                                      std::string_view file_name, PersonFile file,
+                                      platform::CopyStart start = platform::CopyStart::empty);
 
 // The change journal of an entry session, on the current drive.
 inline constexpr std::string_view journal_file_name = "TEMP.DAT";

@@ -1,0 +1,271 @@
+#include "platform/file_commit.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <stdexcept>
+#include <utility>
+
+#include "platform/dos_name.h"
+#include "platform/platform_error.h"
+
+namespace vocato::platform {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::string_view copy_suffix = ".new";
+// The marker's last line: a marker without it was never put in place whole.
+constexpr std::string_view marker_end = "end";
+constexpr std::streamsize marker_size_limit = 64 * 1024;
+
+[[noreturn]] void fail(int err, const fs::path& path, const char* step) {
+  throw PlatformError(error_number_from_errno(err), std::string(step) + " " + path.string());
+}
+
+std::string marker_copy_name() {
+  return std::string(commit_marker_name) + std::string(copy_suffix);
+}
+
+bool is_copy_name(std::string_view name) {
+  return name.size() > 1 + copy_suffix.size() && name.front() == '.' && name.ends_with(copy_suffix);
+}
+
+// A directory's faults are named by its drive.
+std::string drive_fault_name(char drive) {
+  return drive == 0 ? std::string() : std::string(1, drive) + ":";
+}
+
+// The file names a marker lists; nullopt when it is not a whole marker or
+// names anything but a file of its own directory.
+std::optional<std::vector<std::string>> read_marker(const fs::path& marker) {
+  std::ifstream in(marker, std::ios::binary);
+  std::string text(static_cast<std::size_t>(marker_size_limit), '\0');
+  in.read(text.data(), marker_size_limit);
+  text.resize(static_cast<std::size_t>(in.gcount()));
+  std::vector<std::string> names;
+  std::size_t start = 0;
+  while (start < text.size()) {
+    const auto end = text.find('\n', start);
+    if (end == std::string::npos) return std::nullopt;
+    names.push_back(text.substr(start, end - start));
+    start = end + 1;
+  }
+  if (names.empty() || names.back() != marker_end) return std::nullopt;
+  names.pop_back();
+  for (const std::string& name : names) {
+    const auto parsed = parse_dos_name(name);
+    if (!parsed || parsed->drive != 0) return std::nullopt;
+  }
+  return names;
+}
+
+// A file descriptor closed on every way out.
+class Descriptor {
+ public:
+  explicit Descriptor(int fd) : fd_(fd) {}
+  ~Descriptor() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  Descriptor(const Descriptor&) = delete;
+  Descriptor& operator=(const Descriptor&) = delete;
+  int get() const { return fd_; }
+
+ private:
+  int fd_;
+};
+
+void write_all(int fd, std::string_view bytes, const fs::path& path) {
+  while (!bytes.empty()) {
+    const ssize_t put = ::write(fd, bytes.data(), bytes.size());
+    if (put < 0 && errno == EINTR) continue;
+    if (put <= 0) fail(put < 0 ? errno : ENOSPC, path, "write");
+    bytes.remove_prefix(static_cast<std::size_t>(put));
+  }
+}
+
+}  // namespace
+
+std::string new_copy_name(std::string_view file_name) {
+  return "." + std::string(file_name) + std::string(copy_suffix);
+}
+
+struct FileCommit::Copy {
+  fs::path target;   // the file's place
+  fs::path copy;     // its new copy beside it
+  std::string name;  // its DOS name, which injected faults know it by
+  RecordFile file;
+  bool in_place = false;
+};
+
+FileCommit::FileCommit(Drives& drives) : drives_(drives) {}
+
+FileCommit::~FileCommit() {
+  if (stage_ == Stage::marked) {
+    try {
+      commit();
+    } catch (const PlatformError&) {
+      // The marker stays, and the next recovery finishes the renames.
+    }
+  }
+  if (stage_ == Stage::open) discard();
+  for (const auto& copy : copies_) drives_.staged_copies_.erase(copy->copy);
+}
+
+RecordFile& FileCommit::add(std::string_view name, std::size_t record_length, CopyStart start) {
+  if (stage_ != Stage::open) throw std::logic_error("a commit takes no file after commit()");
+  drives_.check_fault(Operation::open, name);
+  const fs::path target = drives_.resolve(name);
+  const DosName dos = *parse_dos_name(name);
+  if (copies_.empty()) {
+    drive_ = dos.drive;
+    directory_ = target.parent_path();
+    roll_forward(drives_, directory_, drive_);
+  } else if (dos.drive != drive_) {
+    throw std::invalid_argument("the files of one commit lie on one drive: " + std::string(name));
+  }
+  drives_.check_openable(target);
+  auto entry = std::make_unique<Copy>();
+  entry->target = target;
+  entry->copy = directory_ / new_copy_name(target.filename().string());
+  entry->name = dos.file_name();
+  if (drives_.staged_copies_.contains(entry->copy)) {
+    throw PlatformError(error_number::file_already_open, "added twice " + target.string());
+  }
+  std::error_code ec;
+  bool copied = false;
+  if (start == CopyStart::old_contents && fs::exists(target, ec)) {
+    drives_.check_fault(Operation::read, entry->name);
+    fs::copy_file(target, entry->copy, fs::copy_options::overwrite_existing, ec);
+    if (ec) {
+      ::unlink(entry->copy.c_str());
+      fail(ec.value(), target, "copy");
+    }
+    copied = true;
+  }
+  try {
+    entry->file = drives_.open_at(entry->copy, record_length,
+                                  O_RDWR | O_CREAT | (copied ? 0 : O_TRUNC), entry->name);
+  } catch (const PlatformError&) {
+    if (copied) ::unlink(entry->copy.c_str());
+    throw;
+  }
+  drives_.staged_copies_.insert(entry->copy);
+  copies_.push_back(std::move(entry));
+  return copies_.back()->file;
+}
+
+void FileCommit::commit() {
+  if (stage_ == Stage::done) return;
+  if (stage_ == Stage::open) {
+    for (const auto& copy : copies_) {
+      // A copy its writer closed was made durable by that close.
+      if (!copy->file.is_open()) continue;
+      copy->file.sync();
+      copy->file.close();
+    }
+    if (copies_.size() > 1) mark();
+  }
+  for (const auto& copy : copies_) {
+    if (copy->in_place) continue;
+    drives_.check_fault(Operation::rename, copy->name);
+    if (::rename(copy->copy.c_str(), copy->target.c_str()) != 0)
+      fail(errno, copy->target, "rename");
+    copy->in_place = true;
+    drives_.staged_copies_.erase(copy->copy);
+  }
+  sync_directory(drives_, directory_, drive_);
+  if (copies_.size() > 1) {
+    const fs::path marker = directory_ / commit_marker_name;
+    drives_.check_fault(Operation::remove, commit_marker_name);
+    if (::unlink(marker.c_str()) != 0 && errno != ENOENT) fail(errno, marker, "remove");
+    sync_directory(drives_, directory_, drive_);
+  }
+  stage_ = Stage::done;
+}
+
+void FileCommit::mark() {
+  std::string text;
+  for (const auto& copy : copies_) text += copy->target.filename().string() + "\n";
+  text += std::string(marker_end) + "\n";
+  const fs::path marker = directory_ / commit_marker_name;
+  const fs::path marker_copy = directory_ / marker_copy_name();
+  {
+    drives_.check_fault(Operation::open, commit_marker_name);
+    const Descriptor fd(
+        ::open(marker_copy.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
+    if (fd.get() < 0) fail(errno, marker_copy, "open");
+    drives_.check_fault(Operation::write, commit_marker_name);
+    write_all(fd.get(), text, marker_copy);
+    drives_.check_fault(Operation::sync, commit_marker_name);
+    if (::fsync(fd.get()) != 0 && errno != EINVAL) fail(errno, marker_copy, "sync");
+  }
+  drives_.check_fault(Operation::rename, commit_marker_name);
+  if (::rename(marker_copy.c_str(), marker.c_str()) != 0) fail(errno, marker, "rename");
+  stage_ = Stage::marked;
+  sync_directory(drives_, directory_, drive_);
+}
+
+void FileCommit::discard() noexcept {
+  for (const auto& copy : copies_) {
+    if (copy->in_place) continue;
+    copy->file = RecordFile();
+    ::unlink(copy->copy.c_str());
+  }
+  if (copies_.size() > 1) ::unlink((directory_ / marker_copy_name()).c_str());
+}
+
+void FileCommit::roll_forward(Drives& drives, const fs::path& directory, char drive) {
+  const fs::path marker = directory / commit_marker_name;
+  std::error_code ec;
+  if (!fs::is_regular_file(marker, ec)) return;
+  if (const auto names = read_marker(marker)) {
+    for (const std::string& name : *names) {
+      const fs::path copy = directory / new_copy_name(name);
+      if (drives.staged_copies_.contains(copy) || !fs::exists(copy, ec)) continue;
+      drives.check_fault(Operation::rename, parse_dos_name(name)->file_name());
+      if (::rename(copy.c_str(), (directory / name).c_str()) != 0) fail(errno, copy, "rename");
+    }
+    sync_directory(drives, directory, drive);
+  }
+  drives.check_fault(Operation::remove, commit_marker_name);
+  if (::unlink(marker.c_str()) != 0 && errno != ENOENT) fail(errno, marker, "remove");
+  sync_directory(drives, directory, drive);
+}
+
+void FileCommit::sync_directory(const Drives& drives, const fs::path& directory, char drive) {
+  drives.check_fault(Operation::sync, drive_fault_name(drive));
+  const Descriptor fd(::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (fd.get() < 0) fail(errno, directory, "open");
+  if (::fsync(fd.get()) != 0 && errno != EINVAL) fail(errno, directory, "sync");
+}
+
+void FileCommit::remove_orphans(Drives& drives, const fs::path& directory, char drive) {
+  std::error_code ec;
+  std::vector<fs::path> orphans;
+  for (const auto& entry : fs::directory_iterator(directory, ec)) {
+    if (!is_copy_name(entry.path().filename().string())) continue;
+    if (drives.staged_copies_.contains(entry.path()) || entry.is_directory(ec)) continue;
+    orphans.push_back(entry.path());
+  }
+  for (const fs::path& orphan : orphans) {
+    drives.check_fault(Operation::remove, orphan.filename().string());
+    if (::unlink(orphan.c_str()) != 0 && errno != ENOENT) fail(errno, orphan, "remove");
+  }
+  if (!orphans.empty()) sync_directory(drives, directory, drive);
+}
+
+void recover_interrupted_commits(Drives& drives, char drive) {
+  const auto directory = drives.directory_of(drive);
+  std::error_code ec;
+  if (!directory || !fs::is_directory(*directory, ec)) return;
+  FileCommit::roll_forward(drives, *directory, drive);
+  FileCommit::remove_orphans(drives, *directory, drive);
+}
+
+}  // namespace vocato::platform

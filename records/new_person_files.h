@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+
+#include "platform/drives.h"
+#include "platform/file_commit.h"
+#include "records/header_record.h"
+
+namespace vocato::records {
+
+// A new person's files, made in one commit: record 1 of the .DMO is the
+// header and the .CAT holds ten blank slots (the .OMN and .OKY come with the
+// first save of a history). Until write_and_commit has returned neither is
+// on the disk; dropped before, they leave nothing behind, and a crash at any
+// instant leaves no person or a whole one.
+class NewPersonFiles {
+ public:
+  NewPersonFiles(platform::Drives& drives, char data_drive, std::string file_name);
+
+  // Opens the two new copies; fails as Drives::open does (64 a name the
+  // drive refuses, 71 a drive that is not ready ...). Called again after a
+  // failure, it opens the copies still missing.
+  void open();
+  // Writes the header and the blank catalog, then commits the four files.
+  void write_and_commit(const HeaderRecord& header);
+
+ private:
+  platform::FileCommit commit_;
+  char data_drive_;
+  std::string file_name_;
+  platform::RecordFile* header_ = nullptr;
+  platform::RecordFile* catalog_ = nullptr;
+};
+
+}  // namespace vocato::records

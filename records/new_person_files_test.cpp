@@ -1,0 +1,85 @@
+#include "records/new_person_files.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/test_support/step_faults.h"
+#include "records/test_drive.h"
+
+namespace vocato::records {
+namespace {
+
+namespace fs = std::filesystem;
+using platform::test::ChildEnd;
+using platform::test::run_killed_at;
+
+using Files = std::map<std::string, std::vector<std::uint8_t>>;
+
+Files files_on(const testing::TestDrive& drive) {
+  Files files;
+  for (const auto& entry : fs::directory_iterator(drive.dir())) {
+    const std::string name = entry.path().filename().string();
+    files[name] = drive.bytes_of(name);
+  }
+  return files;
+}
+
+const HeaderRecord ann_lee = HeaderRecord::for_new_person(
+    PersonCode{'L', 'E', 'E', ' ', 0xF5, 'A', 'N', 'N', 0x1D, 0x01}, "Ann Lee");
+
+void make_lee(platform::Drives& drives) {
+  NewPersonFiles files(drives, 'B', "LEE");
+  files.open();
+  files.write_and_commit(ann_lee);
+}
+
+Files whole_lee() {
+  return {{"LEE.DMO", {ann_lee.bytes().begin(), ann_lee.bytes().end()}},
+          {"LEE.CAT", std::vector<std::uint8_t>(220, ' ')}};
+}
+
+TEST(NewPersonFiles, MakeTheHeaderAndTheBlankUserCatalog) {
+  testing::TestDrive drive;
+  make_lee(drive.drives());
+  EXPECT_EQ(files_on(drive), whole_lee());
+}
+
+TEST(NewPersonFiles, LeaveNothingWhenDroppedBeforeTheyAreWritten) {
+  testing::TestDrive drive;
+  {
+    NewPersonFiles files(drive.drives(), 'B', "LEE");
+    files.open();
+  }
+  EXPECT_TRUE(files_on(drive).empty());
+}
+
+TEST(NewPersonFiles, AKillAtAnyStepLeavesNoPersonOrAWholeOne) {
+  testing::TestDrive drive;
+  platform::test::StepCounter counter;
+  drive.drives().set_fault_injector(&counter);
+  make_lee(drive.drives());
+  drive.drives().set_fault_injector(nullptr);
+  const int steps = counter.steps;
+
+  bool none_seen = false;
+  bool whole_seen = false;
+  for (int kill_at = 1; kill_at <= steps; ++kill_at) {
+    SCOPED_TRACE("killed at step " + std::to_string(kill_at));
+    for (const auto& entry : fs::directory_iterator(drive.dir())) fs::remove(entry.path());
+    ASSERT_EQ(run_killed_at(drive.drives(), kill_at, make_lee), ChildEnd::killed);
+    platform::recover_interrupted_commits(drive.drives(), 'B');
+    const Files after = files_on(drive);
+    none_seen |= after.empty();
+    whole_seen |= after == whole_lee();
+    EXPECT_TRUE(after.empty() || after == whole_lee()) << after.size() << " files";
+  }
+  EXPECT_TRUE(none_seen);
+  EXPECT_TRUE(whole_seen);
+}
+
+}  // namespace
+}  // namespace vocato::records
