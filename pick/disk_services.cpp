@@ -58,8 +58,7 @@ std::uint64_t skill_space_needed(const SessionBlock& session, int sources, bool 
   return need;
 }
 
-void check_skill_space(ProgramContext& ctx, int sources, bool new_person,
-                       platform::RecordFile& skill_table) {
+void check_skill_space(ProgramContext& ctx, int sources, bool new_person) {
   Toolkit& tk = ctx.toolkit;
   const std::uint64_t need = skill_space_needed(ctx.session, sources, new_person);
   tk.print_at(2, 26, "Checking your Disk Space.");
@@ -73,10 +72,8 @@ void check_skill_space(ProgramContext& ctx, int sources, bool new_person,
   tk.clear_row(15);
   tk.print_at(10, 17, "Your diskette has reached its maximum capacity.", Role::emphasis);
   tk.print_at(11, 20, "You will need to begin a new diskette now.", Role::emphasis);
-  ctx.guard.step([&] { skill_table.close(); });
-  ctx.guard.step([&] {
-    ctx.drives().remove(records::skill_table_file_name(drive_letter(ctx.session.skill_drive)));
-  });
+  const std::string table = records::skill_table_file_name(drive_letter(ctx.session.skill_drive));
+  if (ctx.drives().exists(table)) ctx.guard.step([&] { ctx.drives().remove(table); });
   ctx.end_run();
 }
 

@@ -7,7 +7,6 @@
 
 #include "common/program.h"
 #include "platform/drives.h"
-#include "platform/record_file.h"
 
 namespace vocato::pick {
 
@@ -36,9 +35,8 @@ std::string byte_count_text(std::uint64_t bytes);
 std::uint64_t skill_space_needed(const SessionBlock& session, int sources, bool new_person);
 
 // Shows the skill drive's figures and returns when it has room for the
-// build; otherwise shows the capacity messages, closes `skill_table`,
-// deletes it and ends the run.
-void check_skill_space(ProgramContext& ctx, int sources, bool new_person,
-                       platform::RecordFile& skill_table);
+// build; otherwise shows the capacity messages, deletes an old TMP.SKL and
+// ends the run (the table under way is dropped as the run ends).
+void check_skill_space(ProgramContext& ctx, int sources, bool new_person);
 
 }  // namespace vocato::pick

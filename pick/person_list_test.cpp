@@ -122,9 +122,12 @@ TEST_F(PickTest, AFailedListingIsRepeatedAfterTheDiskPrompt) {
   EXPECT_EQ(text(23, 1, 77), std::string(77, ' '));
 }
 
+// Why JONES.DMO cannot be opened.
+enum class Unreadable { vanished, directory, empty, short_header };
+
 struct UnreadableCase {
   const char* label;
-  bool directory;  // a directory named like the person's .DMO, else a vanished file
+  Unreadable cause;
   int prompt_col;
   std::string prompt;
 };
@@ -138,12 +141,21 @@ void PrintTo(const UnreadableCase& c, std::ostream* out) {
 class UnreadablePersonTest : public PickTest, public ::testing::WithParamInterface<UnreadableCase> {
  protected:
   void SetUp() override {
-    if (GetParam().directory) {
-      std::filesystem::create_directory(on_a("JONES.DMO"));
-    } else {
-      add_person("JONES", header_bytes("Mary Jones"));
-      machine.faults.fail(platform::Operation::open, "A:JONES.DMO",
-                          platform::error_number::file_not_found);
+    switch (GetParam().cause) {
+      case Unreadable::vanished:
+        add_person("JONES", header_bytes("Mary Jones"));
+        machine.faults.fail(platform::Operation::open, "A:JONES.DMO",
+                            platform::error_number::file_not_found);
+        break;
+      case Unreadable::directory:
+        std::filesystem::create_directory(on_a("JONES.DMO"));
+        break;
+      case Unreadable::empty:
+        add_person("JONES", "");
+        break;
+      case Unreadable::short_header:
+        add_person("JONES", header_bytes("Mary Jones").substr(0, 511));
+        break;
     }
     add_person("SMITH", header_bytes("John Smith"));
   }
@@ -168,8 +180,13 @@ TEST_P(UnreadablePersonTest, BringsTheListBack) {
 
 INSTANTIATE_TEST_SUITE_P(
     Causes, UnreadablePersonTest,
-    ::testing::Values(UnreadableCase{"vanished", false, 23, "Please put   in drive A"},
-                      UnreadableCase{"directory", true, 23, "Please put   in drive A"}),
+    ::testing::Values(
+        UnreadableCase{"vanished", Unreadable::vanished, 23, "Please put   in drive A"},
+        UnreadableCase{"directory", Unreadable::directory, 23, "Please put   in drive A"},
+        UnreadableCase{"empty", Unreadable::empty, 10,
+                       "A:JONES.DMO is damaged: it is shorter than one header record."},
+        UnreadableCase{"short_header", Unreadable::short_header, 10,
+                       "A:JONES.DMO is damaged: it is shorter than one header record."}),
     [](const auto& test_case) { return std::string(test_case.param.label); });
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include <array>
 #include <cstdlib>
 
+#include "platform/file_commit.h"
+
 #include "pick/disk_services.h"
 #include "pick/person_header.h"
 #include "pick/pick_traps.h"
@@ -119,7 +121,7 @@ void write_user_tail(ProgramContext& ctx, platform::RecordFile& table, long m) {
 // SKILL.TBL: one entry per record of the table, ordered by the decimal text
 // of the skill code.
 void write_index(ProgramContext& ctx, const platform::RecordFile& table, long record_total,
-                 const std::string& index_name) {
+                 platform::RecordFile& index) {
   std::vector<std::string> entries;
   ctx.guard.step([&] {
     entries.clear();
@@ -132,8 +134,6 @@ void write_index(ProgramContext& ctx, const platform::RecordFile& table, long re
   });
   records::sort_table(entries);
   ctx.guard.step([&] {
-    platform::RecordFile index = ctx.drives().open(index_name, records::skill_index_record_length,
-                                                   platform::OpenMode::output);
     long position = 0;
     for (const std::string& entry : entries) {
       const std::string text = entry.substr(0, entry.size() - 2);
@@ -142,7 +142,6 @@ void write_index(ProgramContext& ctx, const platform::RecordFile& table, long re
           code, int16_of_text(std::string_view(entry).substr(entry.size() - 2)));
       index_entry.write_to(index, ++position);
     }
-    index.close();
   });
 }
 
@@ -160,10 +159,21 @@ void build_skill_table(ProgramContext& ctx, PersonChoice& person,
   }
   write_person_header(ctx, person.header);
 
-  platform::RecordFile table;
-  const std::string table_name = records::skill_table_file_name(skill_drive);
+  // The table and its index are written as new copies and put in place
+  // together at the end, so that no reader ever meets a half-built table or
+  // an index of another table.
+  platform::FileCommit working_files(ctx.drives());
+  platform::RecordFile* table = nullptr;
+  platform::RecordFile* index = nullptr;
   ctx.guard.step([&] {
-    table = ctx.drives().open(table_name, records::skill_record_length, platform::OpenMode::output);
+    if (table == nullptr) {
+      table = &working_files.add(records::skill_table_file_name(skill_drive),
+                                 records::skill_record_length);
+    }
+    if (index == nullptr) {
+      index = &working_files.add(records::skill_index_file_name(skill_drive),
+                                 records::skill_index_record_length);
+    }
   });
   show_patience(tk);
 
@@ -171,7 +181,7 @@ void build_skill_table(ProgramContext& ctx, PersonChoice& person,
   for (const std::string_view code : catalog_codes) {
     sources.push_back(records::catalog_file_name(skill_drive, code));
   }
-  check_skill_space(ctx, static_cast<int>(sources.size()), person.is_new, table);
+  check_skill_space(ctx, static_cast<int>(sources.size()), person.is_new);
 
   tk.set_colours(15, 0);  // bright white; the screen has no blinking
   tk.print_at(23, 34, "...working...");
@@ -184,13 +194,12 @@ void build_skill_table(ProgramContext& ctx, PersonChoice& person,
   records::sort_table(entries);
   // A table that could not be created cannot be written; the steps that
   // need it are left out.
-  if (!table.is_open()) return;
+  if (table == nullptr || index == nullptr) return;
 
-  const long m = write_sorted_part(ctx, table, entries);
-  write_user_tail(ctx, table, m);
-  write_index(ctx, table, m + records::user_catalog_size,
-              records::skill_index_file_name(skill_drive));
-  ctx.guard.step([&] { table.close(); });
+  const long m = write_sorted_part(ctx, *table, entries);
+  write_user_tail(ctx, *table, m);
+  write_index(ctx, *table, m + records::user_catalog_size, *index);
+  ctx.guard.step([&] { working_files.commit(); });
 }
 
 }  // namespace vocato::pick

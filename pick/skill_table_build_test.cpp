@@ -170,6 +170,21 @@ TEST_P(SkillSpaceTest, TheBuildNeedsMoreThanTheEstimate) {
   EXPECT_EQ(text(15, 1, 77), std::string(77, ' '));
   EXPECT_FALSE(std::filesystem::exists(on_a("TMP.SKL")));
   EXPECT_FALSE(std::filesystem::exists(on_a("SKILL.TBL")));
+  for (const std::string& file : all_files()) {
+    EXPECT_EQ(file.find("/."), std::string::npos) << file << ": a new copy left behind";
+  }
+}
+
+TEST_F(PickTest, ABuildThatFailsLeavesNoHalfOfTheWorkingFiles) {
+  add_base_set({{1, "TYPING"}});
+  add_person("SMITH", header_bytes("John Smith"));
+  // The index cannot be written: a full disk ends the run.
+  machine.faults.fail(platform::Operation::write, "SKILL.TBL", platform::error_number::disk_full);
+  EXPECT_EQ(run(choose_smith + "C"), End::run_ended);
+  EXPECT_NE(dump().find("*** Disk Full error ***"), std::string::npos) << dump();
+  EXPECT_FALSE(std::filesystem::exists(on_a("TMP.SKL")));
+  EXPECT_FALSE(std::filesystem::exists(on_a(".TMP.SKL.new")));
+  EXPECT_FALSE(std::filesystem::exists(on_a(".SKILL.TBL.new")));
 }
 
 INSTANTIATE_TEST_SUITE_P(

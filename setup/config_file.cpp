@@ -1,28 +1,35 @@
 #include "setup/config_file.h"
 
+#include <algorithm>
+
+#include "platform/file_commit.h"
+
 namespace vocato::setup {
 
-ConfigFile::ConfigFile(platform::Drives& drives, ErrorGuard& guard) : guard_(guard) {
-  guard_.step([&] { file_ = drives.open(name, ConfigRecord::size, platform::OpenMode::random); });
-}
+ConfigFile::ConfigFile(platform::Drives& drives, ErrorGuard& guard)
+    : drives_(drives), guard_(guard) {}
 
 ConfigRecord ConfigFile::read() {
   ConfigRecord record;
-  if (!file_.is_open()) return record;
+  if (!drives_.exists(name)) return record;
   const bool was_read = guard_.step([&] {
-    if (file_.length_bytes() > 0) record.read_from(file_, 1);
+    const platform::RecordFile file =
+        drives_.open(name, ConfigRecord::size, platform::OpenMode::input);
+    if (file.length_bytes() > 0) record.read_from(file, 1);
   });
-  return was_read ? record : ConfigRecord();
+  if (!was_read) return ConfigRecord();
+  on_disk_ = record;
+  return record;
 }
 
 void ConfigFile::write(const ConfigRecord& record) {
-  if (!file_.is_open()) return;
-  guard_.step([&] { record.write_to(file_, 1); });
-}
-
-void ConfigFile::close() {
-  if (!file_.is_open()) return;
-  guard_.step([&] { file_.close(); });
+  if (on_disk_ && std::ranges::equal(on_disk_->bytes(), record.bytes())) return;
+  const bool written = guard_.step([&] {
+    platform::FileCommit commit(drives_);
+    record.write_to(commit.add(name, ConfigRecord::size, platform::CopyStart::old_contents), 1);
+    commit.commit();
+  });
+  if (written) on_disk_ = record;
 }
 
 }  // namespace vocato::setup

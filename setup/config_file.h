@@ -1,31 +1,34 @@
 #pragma once
 
+#include <optional>
+
 #include "common/error_guard.h"
 #include "platform/drives.h"
-#include "platform/record_file.h"
 #include "setup/config_record.h"
 
 namespace vocato::setup {
 
-// The configuration file on the program disk, opened by record. Every step
-// runs under the program's trap; a step the trap skipped leaves the file
-// closed and the steps after it do nothing.
+// The configuration file on the program disk. It is only opened for reading
+// to be read, and written whole through a commit, so that a crash leaves the
+// old record or the new one and a read-only program disk can be read. Every
+// step runs under the program's trap.
 class ConfigFile {
  public:
   static constexpr const char* name = "VIDODOZ.CNF";
 
-  // Opens the file, creating it empty when it is missing.
   ConfigFile(platform::Drives& drives, ErrorGuard& guard);
 
-  // Record 1; a file that holds nothing yet reads as a new record with every
-  // setting unset.
+  // Record 1; a file that is missing or holds nothing yet reads as a new
+  // record with every setting unset.
   ConfigRecord read();
+  // Makes `record` record 1 of the file; the rest of the file is kept. A
+  // record equal to the one on the disk is not written again.
   void write(const ConfigRecord& record);
-  void close();
 
  private:
+  platform::Drives& drives_;
   ErrorGuard& guard_;
-  platform::RecordFile file_;
+  std::optional<ConfigRecord> on_disk_;  // as last read or written
 };
 
 }  // namespace vocato::setup

@@ -42,7 +42,6 @@ class ConfigurationScreen {
       switch (choose()) {
         case quit_item:
           toolkit_.clear_screen();
-          file_.close();
           ctx_.end_run();
         case update_item:
           update_settings(ctx_, record_, today_);
@@ -98,7 +97,6 @@ class ConfigurationScreen {
   // person selection that cannot be found, are no error.
   void hand_over_to_selection() {
     file_.write(record_);
-    file_.close();
     SessionBlock& session = ctx_.session;
     session.skill_drive = session.data_drive;
     IgnoreErrors ignore;

@@ -20,7 +20,6 @@ void record_display_if_unset(SessionBlock& session, SystemContext& system) {
     record.set_display(colour ? 'C' : 'M');
     file.write(record);
   }
-  file.close();
 }
 
 }  // namespace
