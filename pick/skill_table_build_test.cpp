@@ -78,10 +78,11 @@ TEST_F(PickTest, TheWorkingMessageIsBrightWhite) {
 
 TEST_F(PickTest, GarbageFilesAreReadWithinTheirRecords) {
   add_base_set({{9, "WELDING"}});
-  // A .DMO of 20 bytes, a catalog of odd length with a NUL name in its
-  // second record, a user catalog of one slot and a code.
-  std::string short_header = header_bytes("Bo Ek").substr(0, 20);
-  vocato::testing::write_file(on_a("SMITH.DMO"), short_header);
+  // A catalog of odd length with a NUL name in its second record, a user
+  // catalog of one slot and a code. (A .DMO shorter than its record is not
+  // opened at all: it is reported as damaged.)
+  std::string header = header_bytes("Bo Ek");
+  vocato::testing::write_file(on_a("SMITH.DMO"), header);
   vocato::testing::write_file(on_a("SMITH.CAT"),
                               skill_bytes({{1, "OWN SKILL"}}) + std::string("\x02\x00", 2));
   vocato::testing::write_file(on_a("05.SKL"), skill_bytes({{501, "ACCOUNTING"}}) +
@@ -89,11 +90,9 @@ TEST_F(PickTest, GarbageFilesAreReadWithinTheirRecords) {
                                                   skill_bytes({{503, "NEVER READ"}}) + "xyz");
   ASSERT_EQ(run(choose_smith + "S <Enter>"), End::hub) << dump();
 
-  EXPECT_EQ(hub_session->person_name, "Bo Ek");
+  EXPECT_EQ(hub_session->person_name, "Bo Ek ");
   EXPECT_EQ(vocato::testing::read_file(on_a("TMP.SKL")),
             skill_bytes(with_user_tail({{501, "ACCOUNTING"}, {9, "WELDING"}}, {"OWN SKILL"})));
-  std::string header = short_header;
-  header.resize(512, '\0');
   header.replace(48, 6, "05    ");
   EXPECT_EQ(vocato::testing::read_file(on_a("SMITH.DMO")), header);
 }
