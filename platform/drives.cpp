@@ -136,9 +136,13 @@ std::vector<std::string> Drives::list(char drive, std::string_view extension) co
   check_fault(Operation::list, extension);
   std::vector<std::string> names;
   const auto directory = directory_of(drive);
-  if (!directory) return names;
-  const std::string wanted = upper(std::string(extension));
   std::error_code ec;
+  // A drive without a directory, or with a plain file in its place, is not ready.
+  if (!directory || !std::filesystem::is_directory(*directory, ec)) {
+    throw PlatformError(error_number::disk_not_ready,
+                        "drive not ready for a listing of " + std::string(extension));
+  }
+  const std::string wanted = upper(std::string(extension));
   for (const auto& entry : std::filesystem::directory_iterator(*directory, ec)) {
     const std::string file = upper(entry.path().filename().string());
     const auto dot = file.find('.');

@@ -34,7 +34,8 @@ class Drives {
   bool exists(std::string_view name) const;
   // Base names of the entries of `drive` (0 for the current drive) whose
   // extension is `extension` (without the dot), sorted by name. Directories
-  // are listed like files. A drive whose directory is missing lists nothing.
+  // are listed like files. A drive whose directory is missing or a plain
+  // file is not ready (71).
   std::vector<std::string> list(char drive, std::string_view extension) const;
   // The free-space figures of a drive, or nullopt when it cannot be measured.
   std::optional<DiskSpace> space(char drive) const;

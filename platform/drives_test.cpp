@@ -151,7 +151,15 @@ TEST_F(DrivesTest, ListMatchesTheExtensionSkipsUnusableNamesAndSorts) {
   EXPECT_EQ(drives_.list('a', "dmo"), (std::vector<std::string>{"ADAMS", "JONES", "SMITH", "X"}));
   EXPECT_EQ(drives_.list('A', "OMN"), std::vector<std::string>{"ADAMS"});
   EXPECT_TRUE(drives_.list('B', "DMO").empty());
-  EXPECT_TRUE(drives_.list('D', "DMO").empty()) << "a drive whose directory is missing";
+}
+
+TEST_F(DrivesTest, ADriveWithoutItsDirectoryIsNotReadyForAListing) {
+  write_bytes(dir("C").parent_path() / "PLAIN", "x");
+  Drives drives(home_ / "SYSTEM", {{'C', home_ / "PLAIN"}, {'D', home_ / "D"}});
+  for (const char drive : {'C', 'D', 'E'}) {
+    SCOPED_TRACE(drive);
+    EXPECT_EQ(error_of([&] { drives.list(drive, "DMO"); }), 71);
+  }
 }
 
 TEST_F(DrivesTest, FailuresMapToTheErrorNumbersOfTheLayer) {

@@ -14,7 +14,10 @@ std::filesystem::path installed_data_directory();
 // Creates the home on first use and seeds what is missing: the program-disk
 // files into the program disk, the skill catalogs into a drive directory
 // when that directory is created, a VIDODOZ.CNF with its settings unset and
-// a vocato.conf with the defaults. Never overwrites a file that exists.
+// a vocato.conf with the defaults. Never overwrites a file that exists. Only
+// directories inside the home are created and seeded; one outside it is
+// used as it is, and a program disk outside it that does not exist is an
+// error (std::runtime_error).
 void prepare_home(const std::filesystem::path& home, const std::filesystem::path& data_directory);
 
 }  // namespace vocato::platform

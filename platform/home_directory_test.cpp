@@ -99,6 +99,26 @@ TEST_F(PrepareHomeTest, DoesNotCreateADriveDirectoryOutsideTheHome) {
   EXPECT_TRUE(fs::exists(home_ / "A" / "01.SKL"));
 }
 
+TEST_F(PrepareHomeTest, UsesAProgramDiskOutsideTheHomeAsItIsAndNeverMakesOneUp) {
+  const fs::path outside = temp_.path() / "shared-system";
+  write_bytes(home_ / settings_file_name, "system = " + outside.string() + "\n");
+  EXPECT_THROW(prepare_home(home_, data_), std::runtime_error);
+  EXPECT_FALSE(fs::exists(outside));
+
+  fs::create_directories(outside);
+  prepare_home(home_, data_);
+  EXPECT_TRUE(names_in(outside).empty()) << "a program disk outside the home is not seeded";
+  EXPECT_FALSE(fs::exists(home_ / "SYSTEM"));
+}
+
+TEST_F(PrepareHomeTest, ACopyLeftByASeedingCutShortMakesWayForAWholeFile) {
+  write_bytes(home_ / "SYSTEM" / ".BASESET.new", "base");
+  prepare_home(home_, data_);
+  EXPECT_EQ(read_bytes(home_ / "SYSTEM" / "BASESET"), "base set");
+  EXPECT_EQ(names_in(home_ / "SYSTEM"),
+            (std::set<std::string>{"BASESET", "HELP.DOC", "VIDODOZ.CNF"}));
+}
+
 // Sets an environment variable for the length of a test and puts it back.
 class ScopedVariable {
  public:

@@ -2,6 +2,8 @@
 
 #include <map>
 
+#include "platform/message_text.h"
+
 namespace vocato::platform {
 
 namespace {
@@ -63,9 +65,9 @@ std::vector<Key> parse_key_script(std::string_view script) {
           close == std::string_view::npos ? line.substr(i + 1) : line.substr(i + 1, close - i - 1);
       const auto found = named_keys().find(name);
       if (close == std::string_view::npos || found == named_keys().end()) {
-        throw KeyScriptError("line " + std::to_string(line_number) + ": unknown key <" +
-                             std::string(name) + (close == std::string_view::npos ? "" : ">") +
-                             " (write << for a literal <)");
+        throw KeyScriptError(
+            "line " + std::to_string(line_number) + ": unknown key <" + excerpt_for_message(name) +
+            (close == std::string_view::npos ? "" : ">") + " (write << for a literal <)");
       }
       keys.push_back(found->second);
       i = close;

@@ -58,9 +58,10 @@ TEST(ParseKeyScript, TurnsScriptsIntoKeyCodes) {
 }
 
 TEST(ParseKeyScript, RefusesUnknownAndUnclosedNamesNamingTheLine) {
+  const std::string long_name = "<" + std::string(1 << 20, 'N') + ">";
   const struct {
     std::string_view script;
-    const char* message_part;
+    std::string message_part;
   } cases[] = {
       {"<Bogus>", "line 1: unknown key <Bogus>"},
       {"ab\n# fine\nc<enter>", "line 3: unknown key <enter>"},
@@ -69,14 +70,20 @@ TEST(ParseKeyScript, RefusesUnknownAndUnclosedNamesNamingTheLine) {
       {"<Ctrl-a>", "line 1"},
       {"<>", "line 1"},
       {"abc<", "line 1"},
+      // The script's bytes are shown escaped and cut short.
+      {"<\x1b]0;owned\x07>", "unknown key <\\x1B]0;owned\\x07>"},
+      {long_name, "unknown key <" + std::string(40, 'N') + "..."},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(std::string(c.script));
+    SCOPED_TRACE(std::string(c.script.substr(0, 40)));
     try {
       parse_key_script(c.script);
       ADD_FAILURE() << "accepted";
     } catch (const KeyScriptError& error) {
-      EXPECT_NE(std::string(error.what()).find(c.message_part), std::string::npos) << error.what();
+      const std::string message = error.what();
+      EXPECT_NE(message.find(c.message_part), std::string::npos) << message;
+      EXPECT_LT(message.size(), 200u);
+      for (const char byte : message) EXPECT_GE(static_cast<unsigned char>(byte), 0x20) << message;
     }
   }
 }

@@ -4,6 +4,8 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "platform/message_text.h"
+
 namespace vocato::platform {
 
 namespace {
@@ -55,12 +57,18 @@ Settings load_settings(const std::filesystem::path& home) {
     const auto equals = line.find('=');
     const std::string key = trimmed(line.substr(0, equals));
     const std::string value = equals == std::string::npos ? "" : trimmed(line.substr(equals + 1));
+    // The file's own bytes appear in a message only escaped and cut short.
     const auto bad = [&](const std::string& why) {
       std::ostringstream message;
       message << (home / settings_file_name).string() << ":" << line_number << ": " << why;
       return std::runtime_error(message.str());
     };
-    if (equals == std::string::npos || value.empty()) throw bad("expected KEY = VALUE");
+    const auto quoted = [](std::string_view text) { return "'" + excerpt_for_message(text) + "'"; };
+    // A path would end at a NUL byte without a word: it is refused instead.
+    if (line.find('\0') != std::string::npos) throw bad("a NUL byte in " + quoted(line));
+    if (equals == std::string::npos || value.empty()) {
+      throw bad("expected KEY = VALUE, not " + quoted(line));
+    }
     if (key == "system") {
       settings.system_dir = under_home(home, value);
     } else if (key.size() == 7 && key.starts_with("drive.") && key[6] >= 'A' && key[6] <= 'E') {
@@ -74,12 +82,12 @@ Settings load_settings(const std::filesystem::path& home) {
         settings.printer = PrinterKind::command;
         settings.print_destination = value == "lp" ? "" : value.substr(3);
       } else {
-        throw bad("printer must be auto, spool, lp or lp:DESTINATION");
+        throw bad("printer must be auto, spool, lp or lp:DESTINATION, not " + quoted(value));
       }
     } else if (key == "spool") {
       settings.spool_file = under_home(home, value);
     } else {
-      throw bad("unknown setting '" + key + "'");
+      throw bad("unknown setting " + quoted(key));
     }
   }
   return settings;

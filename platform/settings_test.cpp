@@ -80,8 +80,8 @@ TEST(LoadSettings, PrinterKinds) {
 
 TEST(LoadSettings, RefusesWhatItDoesNotKnowNamingFileAndLine) {
   const struct {
-    const char* text;
-    const char* message_part;
+    std::string text;
+    std::string message_part;
   } cases[] = {
       {"system = S\n\ncolour = blue\n", "vocato.conf:3: unknown setting 'colour'"},
       {"drive.F = F\n", "vocato.conf:1: unknown setting 'drive.F'"},
@@ -89,16 +89,28 @@ TEST(LoadSettings, RefusesWhatItDoesNotKnowNamingFileAndLine) {
       {"# c\nprinter = laser\n", "vocato.conf:2: printer must be"},
       {"system\n", "vocato.conf:1: expected KEY = VALUE"},
       {"spool =\n", "vocato.conf:1: expected KEY = VALUE"},
+      // A path must not end early at a NUL byte.
+      {std::string("system = SYS\0TEM\n", 17),
+       "vocato.conf:1: a NUL byte in 'system = SYS\\x00TEM'"},
+      // The file's bytes are shown escaped and cut short.
+      {"\x1b[2J\x1b]0;owned\x07 = x\n", "unknown setting '\\x1B[2J\\x1B]0;owned\\x07'"},
+      {"printer = \x9b"
+       "31m\n",
+       "not '\\x9B31m'"},
+      {std::string(1 << 20, 'k') + " = x\n", "unknown setting '" + std::string(40, 'k') + "...'"},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.text);
+    SCOPED_TRACE(c.text.substr(0, 40));
     const test::TempDirectory home;
     write_settings(home.path(), c.text);
     try {
       load_settings(home.path());
       ADD_FAILURE() << "accepted";
     } catch (const std::runtime_error& error) {
-      EXPECT_NE(std::string(error.what()).find(c.message_part), std::string::npos) << error.what();
+      const std::string message = error.what();
+      EXPECT_NE(message.find(c.message_part), std::string::npos) << message;
+      EXPECT_LT(message.size(), home.path().string().size() + 200);
+      for (const char byte : message) EXPECT_GE(static_cast<unsigned char>(byte), 0x20) << message;
     }
   }
 }

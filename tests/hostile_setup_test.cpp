@@ -1,0 +1,75 @@
+// A home set up badly or with hostile bytes: the run refuses it with a
+// message a terminal can show safely, or treats a drive as not ready.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "vocato_process.h"
+
+namespace vocato::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+void write_bytes(const fs::path& path, const std::string& bytes) {
+  fs::create_directories(path.parent_path());
+  std::ofstream(path, std::ios::binary) << bytes;
+}
+
+TEST(HostileSetup, IsRefusedWithAnEscapedMessageBeforeAnythingRuns) {
+  const struct {
+    const char* what;
+    std::string settings;
+    std::string keys;
+    std::string message_part;
+  } cases[] = {
+      {"terminal codes in a setting", "\x1b[2J\x1b]0;owned\x07 = x\n", "<Space>",
+       "unknown setting '\\x1B[2J\\x1B]0;owned\\x07'"},
+      {"a NUL byte in a path", std::string("system = SYS\0TEM\n", 17), "<Space>",
+       "a NUL byte in 'system = SYS\\x00TEM'"},
+      {"a program disk outside the home that is not there", "system = /nonexistent/vocato\n",
+       "<Space>", "the program disk /nonexistent/vocato"},
+      {"terminal codes in a key name", "", "<\x1b[31mred>", "unknown key <\\x1B[31mred>"},
+      {"a huge key name", "", "<" + std::string(1 << 20, 'K') + ">",
+       "unknown key <" + std::string(40, 'K') + "..."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    TemporaryHome home;
+    if (!c.settings.empty()) write_bytes(home.path() / "home" / "vocato.conf", c.settings);
+    const HeadlessRun run = run_headless(home, c.keys);
+    EXPECT_EQ(run.result.status, 2);
+    const std::string& message = run.result.error_output;
+    EXPECT_NE(message.find(c.message_part), std::string::npos) << message;
+    EXPECT_LT(message.size(), 300u);
+    for (const char byte : message) {
+      if (byte != '\n') {
+        EXPECT_GE(static_cast<unsigned char>(byte), 0x20) << message;
+      }
+    }
+    EXPECT_FALSE(fs::exists(home.path() / "home" / "SYSTEM"));
+    EXPECT_FALSE(fs::exists("/nonexistent/vocato"));
+  }
+}
+
+TEST(HostileSetup, ADriveThatIsAPlainFileIsNotReadyAlsoWhenConfigured) {
+  TemporaryHome home;
+  const fs::path root = home.path() / "home";
+  write_bytes(root / "SYSTEM" / "VIDODOZ.CNF", "ANC  ");
+  write_bytes(root / "A", "a plain file");
+  // The title, Continue, and the person list waits behind the drive prompt.
+  const HeadlessRun run = run_headless(home, "<Space>C");
+  ASSERT_EQ(run.result.status, 3) << run.result.error_output;
+  const auto snapshots = parse_snapshots(run.screens);
+  ASSERT_FALSE(snapshots.empty());
+  EXPECT_NE(
+      snapshots.back().rows[22].find("Please close the door or put the proper diskette in drive A"),
+      std::string::npos)
+      << run.screens.substr(run.screens.size() - 2100);
+  EXPECT_EQ(read_whole_file(root / "A"), "a plain file");
+}
+
+}  // namespace
+}  // namespace vocato::testing
