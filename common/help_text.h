@@ -10,8 +10,8 @@ namespace vocato {
 class Toolkit;
 
 // A help-text file of 78-byte records (75 characters of text and 3 unused),
-// read in pages of 20 records. The file is opened for reading and writing by
-// record, so a missing file is created empty and shows blank lines.
+// read in pages of 20 records. The file is only read; one that is not open
+// (a missing file) shows blank lines like an empty one.
 class HelpTextFile {
  public:
   static constexpr std::size_t record_length = 78;

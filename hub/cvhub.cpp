@@ -86,11 +86,17 @@ void visit_main_menu(ProgramContext& ctx) {
   const bool has_history = person_has_history(ctx);
   draw_main_screen(ctx);
 
+  // The help file is only read: a missing one shows blank lines, as an empty
+  // one would, and is never made.
   std::optional<HelpTextFile> help;
-  ctx.guard.step([&] {
-    help.emplace(
-        ctx.drives().open("HELP.DOC", HelpTextFile::record_length, platform::OpenMode::random));
-  });
+  if (ctx.drives().exists("HELP.DOC")) {
+    ctx.guard.step([&] {
+      help.emplace(
+          ctx.drives().open("HELP.DOC", HelpTextFile::record_length, platform::OpenMode::input));
+    });
+  } else {
+    help.emplace(platform::RecordFile());
+  }
   MenuRequest request;
   request.items = main_menu_items(ctx.session.person_name);
   request.hot_letters =

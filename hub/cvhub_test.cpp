@@ -125,6 +125,14 @@ TEST_F(HubTest, NameLineIsCentredInTheFrame) {
   }
 }
 
+TEST_F(HubTest, AMissingHelpFileShowsBlankLinesAndIsNeverMade) {
+  fs::remove(machine.drive_dir(0) / "HELP.DOC");
+  ASSERT_EQ(run("<F1>"), -1);
+  EXPECT_EQ(row_text(machine.screen, 2), std::string(80, ' ')) << screen_dump(machine.screen);
+  EXPECT_EQ(text_at(machine.screen, 23, 27, 51), "Press any key to continue");
+  EXPECT_FALSE(fs::exists(machine.drive_dir(0) / "HELP.DOC"));
+}
+
 TEST_F(HubTest, PrintIsRefusedWithoutHistory) {
   ASSERT_EQ(run("P<Down><Enter>"), -1);
   const auto& screen = machine.screen;
