@@ -8,6 +8,10 @@ namespace vocato {
 
 namespace en = platform::error_number;
 
+void DiskErrorHandler::wait_before_retry() {
+  if (toolkit_.wait_any_key(24) == platform::Key(1, pc::ctrl_c)) throw RunEnded{run_failed};
+}
+
 TrapDecision DiskErrorHandler::after_prompt() {
   toolkit_.print_at(23, 1, blank_line, Role::current, LineEnd::no);
   toolkit_.home_cursor();
@@ -19,7 +23,7 @@ TrapDecision DiskErrorHandler::on_error(int e) {
   toolkit_.print_at(23, 1, blank_line);
   if (e == en::device_timeout || e == en::device_fault || e == en::out_of_paper) {
     toolkit_.print_at(23, 19, "***  Please ready your printer . . .  ***", Role::emphasis);
-    toolkit_.wait_any_key(24);
+    wait_before_retry();
     return after_prompt();
   }
   if (e == en::file_not_found) {
@@ -60,7 +64,7 @@ TrapDecision DiskErrorHandler::on_error(int e) {
         23, 7,
         "Please remove the write-protect tab from the diskette in drive " + disk_prompt_drive,
         Role::emphasis);
-    toolkit_.wait_any_key(24);
+    wait_before_retry();
     return after_prompt();
   }
   if (e == en::disk_not_ready) {
@@ -68,7 +72,7 @@ TrapDecision DiskErrorHandler::on_error(int e) {
     toolkit_.print_at(
         23, 10, "Please close the door or put the proper diskette in drive " + disk_prompt_drive,
         Role::emphasis);
-    toolkit_.wait_any_key(24);
+    wait_before_retry();
     return after_prompt();
   }
   fatal_exit();
@@ -81,8 +85,9 @@ void DiskErrorHandler::fatal_exit() {
                                   : "     use 'Vocato'to start Vocato! ");
   toolkit_.show_cursor();
   toolkit_.set_colours(toolkit_.scheme().exit_fg, toolkit_.scheme().normal_bg);
-  toolkit_.screen().flush();
-  throw RunEnded{1};
+  // The message stays until a key is pressed: a terminal would lose it with the run.
+  toolkit_.next_key();
+  throw RunEnded{run_failed};
 }
 
 }  // namespace vocato

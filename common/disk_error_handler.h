@@ -10,7 +10,8 @@ class Toolkit;
 
 // The trap every program (but the two with traps of their own) installs: a
 // message on row 23, a key on row 24, then the step is repeated, skipped,
-// reported through error_outcome, or the run ends with the fatal message.
+// reported through error_outcome, or the run ends with the fatal message
+// (after a key, with status run_failed).
 class DiskErrorHandler : public ErrorTrap {
  public:
   explicit DiskErrorHandler(Toolkit& toolkit) : toolkit_(toolkit) {}
@@ -31,6 +32,10 @@ class DiskErrorHandler : public ErrorTrap {
 
  private:
   [[noreturn]] void fatal_exit();
+  // The key after a prompt whose step is tried again; Ctrl-C there ends the
+  // run, so that a disk or printer that never becomes ready cannot hold the
+  // user in the prompt.
+  void wait_before_retry();
   TrapDecision after_prompt();
 
   Toolkit& toolkit_;

@@ -134,6 +134,29 @@ TEST(DiskErrorHandler, EachErrorKindPromptsThenRetriesSkipsOrReports) {
   }
 }
 
+TEST(DiskErrorHandler, CtrlCAtAPromptThatWouldRetryEndsTheRun) {
+  const struct {
+    Operation operation;
+    int number;
+  } cases[] = {{Operation::print, 27}, {Operation::write, 70}, {Operation::open, 71}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.number);
+    FailingStep s(0);
+    // The fault would last: only Ctrl-C gets out of the prompt.
+    s.f.machine.faults.fail(c.operation, c.operation == Operation::print ? "PRN" : "DATA.DAT",
+                            c.number, 100);
+    s.f.machine.type("kk<Ctrl-C>");
+    try {
+      s.run(c.operation);
+      ADD_FAILURE() << "the run went on";
+    } catch (const RunEnded& ended) {
+      EXPECT_EQ(ended.status, 1);
+    }
+    EXPECT_FALSE(s.completed);
+    EXPECT_EQ(s.f.keys.waits(), 3u);
+  }
+}
+
 TEST(DiskErrorHandler, UnrecoverableErrorsEndTheRunWithTheFixedMessage) {
   const std::vector<std::string> operating_error = {
       "Operating Error.  Check to see that your",
@@ -170,6 +193,7 @@ TEST(DiskErrorHandler, UnrecoverableErrorsEndTheRunWithTheFixedMessage) {
     f.ctx.toolkit.hide_cursor();
     f.machine.faults.fail(c.operation, c.operation == Operation::print ? "PRN" : "DATA.DAT",
                           c.number);
+    f.machine.type("k");
     try {
       s.run(c.operation);
       ADD_FAILURE() << "the run went on";
@@ -177,7 +201,7 @@ TEST(DiskErrorHandler, UnrecoverableErrorsEndTheRunWithTheFixedMessage) {
       EXPECT_EQ(ended.status, 1);
     }
     EXPECT_FALSE(s.completed);
-    EXPECT_EQ(f.keys.waits(), 0u);
+    EXPECT_EQ(f.keys.waits(), 1u) << "the message stays until a key is pressed";
 
     // Written from row 24 upwards as each line end scrolls the screen.
     const auto& screen = f.machine.screen;
@@ -201,6 +225,7 @@ TEST(DiskErrorHandler, TheHelpProgramSpellsTheStartCommandItsOwnWay) {
   FailingStep s(0);
   s.f.ctx.disk_error_handler.guide_fatal_text = true;
   s.f.machine.faults.fail(Operation::open, "DATA.DAT", 61);
+  s.f.machine.type("k");
   EXPECT_THROW(s.run(Operation::open), RunEnded);
   EXPECT_EQ(text_at(s.f.machine.screen, 23, 1, 80), row_of(1, "       use `V' to start Vocato! "));
 }

@@ -70,4 +70,9 @@ void ProgramContext::end_run() {
   throw RunEnded{0};
 }
 
+void ProgramContext::end_run_after_message() {
+  toolkit.next_key();
+  throw RunEnded{run_failed};
+}
+
 }  // namespace vocato

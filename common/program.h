@@ -64,6 +64,10 @@ class ProgramContext {
   void hand_over(std::string_view program);
   // Returns to the operating system.
   [[noreturn]] void end_run();
+  // Returns to the operating system after a message that says why the run
+  // cannot go on: the message stays until a key is pressed (a terminal would
+  // lose it with the run), and the run ends with status run_failed.
+  [[noreturn]] void end_run_after_message();
 };
 
 }  // namespace vocato

@@ -174,7 +174,7 @@ TEST(RunSystem, TheStatusOfTheRunIsHowItsLastProgramEnded) {
     int status;
   } cases[] = {
       {"RETURNS", "", 0}, {"ENDS3", "", 3},   {"ENDRUN", "", 0},
-      {"FULL", "", 1},    {"NOWHERE", "", 1}, {"LOST", "k", 0},
+      {"FULL", "k", 1},   {"NOWHERE", "", 1}, {"LOST", "k", 0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.first);

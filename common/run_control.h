@@ -10,9 +10,14 @@ struct HandOver {
 };
 
 // Thrown to end the run and return to the operating system with `status`
-// (0 for the ordinary exits, 1 for the fatal exit of the error handler).
+// (0 for the ordinary exits, run_failed for a run that ends on an error).
 struct RunEnded {
   int status = 0;
 };
+
+// The status of a run that ends because it cannot go on: the fatal exit of
+// the error handler, a disk too full for the skill table, a missing BASESET,
+// a retry prompt left with Ctrl-C.
+inline constexpr int run_failed = 1;
 
 }  // namespace vocato

@@ -148,10 +148,11 @@ void Toolkit::clear_row(int row) {
   home_cursor();
 }
 
-void Toolkit::wait_any_key(int row) {
+platform::Key Toolkit::wait_any_key(int row) {
   print_at(row, 27, "Press any key to continue", Role::current, LineEnd::no);
-  next_key();
+  platform::Key key = next_key();
   clear_row(row);
+  return key;
 }
 
 platform::Key Toolkit::wait_key_or_exit(int row) {

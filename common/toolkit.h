@@ -36,6 +36,7 @@ inline constexpr char enter = 13;
 inline constexpr char backspace = 8;
 inline constexpr char escape = 27;
 inline constexpr char ctrl_a = 1;
+inline constexpr char ctrl_c = 3;
 inline constexpr char ctrl_f = 6;
 inline constexpr char ctrl_g = 7;
 inline constexpr char form_feed = 12;
@@ -101,7 +102,9 @@ class Toolkit {
   // Double-line box in the current colours, the inside cleared.
   void draw_box(int top, int left, int bottom, int right);
   void clear_row(int row);
-  void wait_any_key(int row);
+  // "Press any key to continue" at (row, 27), a key, the row blanked; the
+  // key is returned for the few callers that look at it.
+  platform::Key wait_any_key(int row);
   // "Press X to Exit or any other key to continue ..."; a lower-case x is
   // returned as "X".
   platform::Key wait_key_or_exit(int row);

@@ -33,7 +33,7 @@ bool base_set_present(ProgramContext& ctx) {
   tk.beep();
   tk.print_at(17, 14, "Vocato! BASESET catalog not on disk. Returning you to DOS.");
   tk.print_at(11, 14, "You must copy the 'BASESET' file onto Vocato! program disk.");
-  ctx.end_run();
+  ctx.end_run_after_message();
 }
 
 std::array<int, 3> person_catalog_codes(const PersonChoice& person) {

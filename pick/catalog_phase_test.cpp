@@ -32,7 +32,10 @@ TEST_F(CatalogPhaseTest, AMissingBaseSetEndsTheRun) {
   add_person("SMITH", header_bytes("John Smith"));
   const auto before = all_files();
   const int beeps = machine.screen.beeps();
-  ASSERT_EQ(run(choose_smith), End::run_ended);
+  // The message stays until a key is pressed; the run ends as failed.
+  ASSERT_EQ(run(choose_smith + "k"), End::run_ended);
+  EXPECT_EQ(machine.keys_read(), 3u);
+  EXPECT_EQ(status, 1);
   const std::string first = "Vocato! BASESET catalog not on disk. Returning you to DOS.";
   const std::string second = "You must copy the 'BASESET' file onto Vocato! program disk.";
   EXPECT_EQ(text_from(17, 14, first.size() + 1), first + " ") << dump();

@@ -74,7 +74,7 @@ void check_skill_space(ProgramContext& ctx, int sources, bool new_person) {
   tk.print_at(11, 20, "You will need to begin a new diskette now.", Role::emphasis);
   const std::string table = records::skill_table_file_name(drive_letter(ctx.session.skill_drive));
   if (ctx.drives().exists(table)) ctx.guard.step([&] { ctx.drives().remove(table); });
-  ctx.end_run();
+  ctx.end_run_after_message();
 }
 
 }  // namespace vocato::pick

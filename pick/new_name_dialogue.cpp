@@ -49,13 +49,13 @@ bool make_person_files(ProgramContext& ctx, const std::string& name,
                        const records::HeaderRecord& header) {
   records::NewPersonFiles files(ctx.drives(), drive_letter(ctx.session.data_drive), name);
   {
-    InvalidFileNameTrap trap(ctx.toolkit);
+    InvalidFileNameTrap trap(ctx.toolkit, ctx.disk_error_handler);
     TrapScope scope(ctx.guard, trap);
     if (!ctx.guard.step([&] { files.open(); })) return false;
   }
   ctx.session.file_name = name;
   ctx.toolkit.print_at(17, 1, blank_line, Role::current, LineEnd::no);
-  DialogueErrorTrap trap(ctx.toolkit);
+  DialogueErrorTrap trap(ctx.toolkit, ctx.disk_error_handler);
   TrapScope scope(ctx.guard, trap);
   return ctx.guard.step([&] { files.write_and_commit(header); });
 }

@@ -179,12 +179,36 @@ INSTANTIATE_TEST_SUITE_P(
                                 platform::error_number::disk_not_ready, invalid},
                       // Any other failure of the dialogue: a key, no message.
                       FaultCase{"header_not_written", platform::Operation::write, "ANNLEE.DMO",
-                                platform::error_number::disk_full, ""},
+                                platform::error_number::device_io, ""},
                       FaultCase{"catalog_not_made_durable", platform::Operation::sync, "ANNLEE.CAT",
                                 platform::error_number::device_io, ""},
                       FaultCase{"commit_not_marked", platform::Operation::rename, ".vocato-commit",
                                 platform::error_number::device_io, ""}),
     [](const auto& test_case) { return std::string(test_case.param.label); });
+
+// A disk too full for the new person's files is no fault of the name: the
+// disk-full message, and the run ends after a key with no file left.
+class FullDiskTest : public PickTest, public ::testing::WithParamInterface<platform::Operation> {};
+
+TEST_P(FullDiskTest, EndsTheRunWithTheDiskFullMessage) {
+  add_base_set({{1, "TYPING"}});
+  const auto before = all_files();
+  machine.faults.fail(GetParam(),
+                      GetParam() == platform::Operation::open ? "A:ANNLEE.CAT" : "ANNLEE.CAT",
+                      platform::error_number::disk_full);
+  ASSERT_EQ(run("S<Enter>Ann Lee<Enter>annlee<Enter>k"), End::run_ended) << dump();
+  EXPECT_EQ(status, 1);
+  EXPECT_NE(dump().find("*** Disk Full error *** *** on drive A ***"), std::string::npos) << dump();
+  EXPECT_EQ(dump().find("INVALID FILENAME"), std::string::npos) << dump();
+  EXPECT_EQ(all_files(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, FullDiskTest,
+                         ::testing::Values(platform::Operation::open, platform::Operation::write),
+                         [](const auto& test_case) {
+                           return std::string(
+                               test_case.param == platform::Operation::open ? "open" : "write");
+                         });
 
 }  // namespace
 }  // namespace vocato::pick::test

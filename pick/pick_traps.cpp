@@ -8,12 +8,14 @@ void refuse_file_name(Toolkit& toolkit, std::string_view message) {
   toolkit.next_key();
 }
 
-TrapDecision InvalidFileNameTrap::on_error(int /*error_number*/) {
+TrapDecision InvalidFileNameTrap::on_error(int error_number) {
+  if (error_number == platform::error_number::disk_full) return handler_.on_error(error_number);
   refuse_file_name(toolkit_, invalid_file_name_message);
   return TrapDecision::skip;
 }
 
-TrapDecision DialogueErrorTrap::on_error(int /*error_number*/) {
+TrapDecision DialogueErrorTrap::on_error(int error_number) {
+  if (error_number == platform::error_number::disk_full) return handler_.on_error(error_number);
   toolkit_.next_key();
   return TrapDecision::skip;
 }

@@ -17,25 +17,31 @@ inline constexpr std::string_view invalid_file_name_message =
 
 // The trap while the new person's files are created: whatever the file layer
 // refuses, the name is refused as invalid and the step is skipped, so the
-// dialogue asks for another name.
+// dialogue asks for another name. A full disk is no fault of the name: it
+// gets the standard handler's disk-full message.
 class InvalidFileNameTrap : public ErrorTrap {
  public:
-  explicit InvalidFileNameTrap(Toolkit& toolkit) : toolkit_(toolkit) {}
+  InvalidFileNameTrap(Toolkit& toolkit, DiskErrorHandler& handler)
+      : toolkit_(toolkit), handler_(handler) {}
   TrapDecision on_error(int error_number) override;
 
  private:
   Toolkit& toolkit_;
+  DiskErrorHandler& handler_;
 };
 
 // The trap for the other steps of the new-name dialogue: a key, no message,
-// the step skipped, and the dialogue asks for the file name again.
+// the step skipped, and the dialogue asks for the file name again. A full
+// disk gets the standard handler's disk-full message.
 class DialogueErrorTrap : public ErrorTrap {
  public:
-  explicit DialogueErrorTrap(Toolkit& toolkit) : toolkit_(toolkit) {}
+  DialogueErrorTrap(Toolkit& toolkit, DiskErrorHandler& handler)
+      : toolkit_(toolkit), handler_(handler) {}
   TrapDecision on_error(int error_number) override;
 
  private:
   Toolkit& toolkit_;
+  DiskErrorHandler& handler_;
 };
 
 // For reads whose file may be left out: the standard handler's prompt, then

@@ -6,6 +6,7 @@
 
 #include "pick/pick_fixture.h"
 #include "platform/drives.h"
+#include "platform/key_script.h"
 
 namespace vocato::pick::test {
 namespace {
@@ -151,7 +152,8 @@ TEST_P(SkillSpaceTest, TheBuildNeedsMoreThanTheEstimate) {
   machine.drives->set_space_override(platform::DiskSpace{1234567, c.available});
   const std::string keys =
       c.new_person ? "S<Down><Enter>Ann Lee<Enter>annlee<Enter>C" : choose_smith + "C";
-  const End end = run(keys);
+  // A key for the capacity message, which stays until one is pressed.
+  const End end = run(keys + "k");
 
   EXPECT_EQ(text(2, 26, 50), "Checking your Disk Space.") << dump();
   EXPECT_EQ(text(5, 20, 53), "Total Disk Space      :  1,234,567");
@@ -163,6 +165,8 @@ TEST_P(SkillSpaceTest, TheBuildNeedsMoreThanTheEstimate) {
     return;
   }
   EXPECT_EQ(end, End::run_ended);
+  EXPECT_EQ(status, 1);
+  EXPECT_EQ(machine.keys_read(), platform::parse_key_script(keys).size() + 1);
   EXPECT_EQ(text(10, 17, 63), "Your diskette has reached its maximum capacity.");
   EXPECT_EQ(colours(10, 17), emphasis);
   EXPECT_EQ(text(11, 20, 61), "You will need to begin a new diskette now.");
@@ -177,9 +181,10 @@ TEST_P(SkillSpaceTest, TheBuildNeedsMoreThanTheEstimate) {
 TEST_F(PickTest, ABuildThatFailsLeavesNoHalfOfTheWorkingFiles) {
   add_base_set({{1, "TYPING"}});
   add_person("SMITH", header_bytes("John Smith"));
-  // The index cannot be written: a full disk ends the run.
+  // The index cannot be written: a full disk ends the run after a key.
   machine.faults.fail(platform::Operation::write, "SKILL.TBL", platform::error_number::disk_full);
-  EXPECT_EQ(run(choose_smith + "C"), End::run_ended);
+  EXPECT_EQ(run(choose_smith + "k"), End::run_ended);
+  EXPECT_EQ(status, 1);
   EXPECT_NE(dump().find("*** Disk Full error ***"), std::string::npos) << dump();
   EXPECT_FALSE(std::filesystem::exists(on_a("TMP.SKL")));
   EXPECT_FALSE(std::filesystem::exists(on_a(".TMP.SKL.new")));

@@ -63,6 +63,8 @@ TEST_F(ReadOnlyHome, AStepThatMustWriteAsksForTheDataDriveByItsLetter) {
                 "Please remove the write-protect tab from the diskette in drive A"),
             std::string::npos)
       << screen_text(snapshots.back());
+  // The prompt comes back after each key; Ctrl-C leaves it and ends the run.
+  EXPECT_EQ(run_headless(home_, "<Space>CS<Enter>kk<Ctrl-C>").result.status, 1);
 }
 
 }  // namespace

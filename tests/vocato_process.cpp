@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -34,7 +35,8 @@ std::string read_whole_file(const fs::path& path) {
   return text.str();
 }
 
-ProcessResult run_vocato(const std::vector<std::string>& arguments) {
+ProcessResult run_vocato(const std::vector<std::string>& arguments,
+                         std::optional<std::uint64_t> file_size_limit) {
   const fs::path error_file =
       fs::temp_directory_path() / ("vocato-stderr-" + std::to_string(::getpid()));
   std::vector<std::string> argv{VOCATO_BINARY};
@@ -50,7 +52,17 @@ ProcessResult run_vocato(const std::vector<std::string>& arguments) {
                                    O_WRONLY | O_CREAT | O_TRUNC, 0600);
   pid_t pid = 0;
   ProcessResult result;
-  if (posix_spawn(&pid, args[0], &actions, nullptr, args.data(), environ) == 0) {
+  // The child takes the limit with it; this process has it only while spawning.
+  struct rlimit own_limit {};
+  ::getrlimit(RLIMIT_FSIZE, &own_limit);
+  if (file_size_limit) {
+    struct rlimit limit = own_limit;
+    limit.rlim_cur = static_cast<rlim_t>(*file_size_limit);
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+  }
+  const int spawned = posix_spawn(&pid, args[0], &actions, nullptr, args.data(), environ);
+  if (file_size_limit) ::setrlimit(RLIMIT_FSIZE, &own_limit);
+  if (spawned == 0) {
     int status = 0;
     ::waitpid(pid, &status, 0);
     result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -62,7 +74,7 @@ ProcessResult run_vocato(const std::vector<std::string>& arguments) {
 }
 
 HeadlessRun run_headless(const TemporaryHome& home, const std::string& keys, bool attributes,
-                         const std::string& clock) {
+                         const std::string& clock, std::optional<std::uint64_t> file_size_limit) {
   const fs::path keys_file = home.file("keys.txt");
   const fs::path screens_file = home.file("screens.txt");
   std::ofstream(keys_file, std::ios::binary) << keys;
@@ -71,7 +83,7 @@ HeadlessRun run_headless(const TemporaryHome& home, const std::string& keys, boo
       "--screens", screens_file.string(),           "--clock", clock};
   if (attributes) arguments.emplace_back("--attrs");
   HeadlessRun run;
-  run.result = run_vocato(arguments);
+  run.result = run_vocato(arguments, file_size_limit);
   run.screens = read_whole_file(screens_file);
   return run;
 }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,8 +27,11 @@ struct ProcessResult {
   std::string error_output;
 };
 
-// Runs the vocato binary with `arguments` and waits for it.
-ProcessResult run_vocato(const std::vector<std::string>& arguments);
+// Runs the vocato binary with `arguments` and waits for it; with
+// `file_size_limit` it runs under that limit of bytes per file (RLIMIT_FSIZE).
+// The status is -1 when it did not exit but was ended by a signal.
+ProcessResult run_vocato(const std::vector<std::string>& arguments,
+                         std::optional<std::uint64_t> file_size_limit = std::nullopt);
 
 // A headless run: the keys are written to a file in `home`, the snapshots
 // are returned in `screens`.
@@ -35,7 +40,8 @@ struct HeadlessRun {
   std::string screens;
 };
 HeadlessRun run_headless(const TemporaryHome& home, const std::string& keys,
-                         bool attributes = false, const std::string& clock = "2026-12-22 10:30:00");
+                         bool attributes = false, const std::string& clock = "2026-12-22 10:30:00",
+                         std::optional<std::uint64_t> file_size_limit = std::nullopt);
 
 // The snapshots of a --screens file, each as its heading and its 25 rows.
 struct Snapshot {
