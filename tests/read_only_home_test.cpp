@@ -54,7 +54,7 @@ TEST_F(ReadOnlyHome, ShowsThePersonsAndIsLeftWithoutAWriteProtectPrompt) {
 }
 
 TEST_F(ReadOnlyHome, AStepThatMustWriteAsksForTheDataDriveByItsLetter) {
-  // Choosing LEE writes the catalogs back into the person's header.
+  // Choosing LEE and Continue on the catalogs writes them back into its header.
   const HeadlessRun run = run_headless(home_, "<Space>CS<Enter>C");
   EXPECT_EQ(run.result.status, 3) << run.result.error_output;
   const auto snapshots = parse_snapshots(run.screens);
@@ -64,7 +64,7 @@ TEST_F(ReadOnlyHome, AStepThatMustWriteAsksForTheDataDriveByItsLetter) {
             std::string::npos)
       << screen_text(snapshots.back());
   // The prompt comes back after each key; Ctrl-C leaves it and ends the run.
-  EXPECT_EQ(run_headless(home_, "<Space>CS<Enter>kk<Ctrl-C>").result.status, 1);
+  EXPECT_EQ(run_headless(home_, "<Space>CS<Enter>Ckk<Ctrl-C>").result.status, 1);
 }
 
 }  // namespace
