@@ -1,11 +1,35 @@
 #include "common/text.h"
 
+#include <array>
+#include <utility>
+
 namespace vocato {
+
+namespace {
+
+// The small letters of the PC character set beyond ASCII that have a capital
+// in the set, each with its capital: ü é ä å ç æ ö ñ.
+constexpr std::array<std::pair<unsigned char, unsigned char>, 8> pc_capitals{{{0x81, 0x9A},
+                                                                              {0x82, 0x90},
+                                                                              {0x84, 0x8E},
+                                                                              {0x86, 0x8F},
+                                                                              {0x87, 0x80},
+                                                                              {0x91, 0x92},
+                                                                              {0x94, 0x99},
+                                                                              {0xA4, 0xA5}}};
+
+}  // namespace
 
 void to_upper(std::string& text) {
   for (char& c : text) {
     const auto code = static_cast<unsigned char>(c);
-    if (code > 96) c = static_cast<char>(code & 95);
+    if (code > 96 && code < 128) {
+      c = static_cast<char>(code & 95);
+      continue;
+    }
+    for (const auto& [small, capital] : pc_capitals) {
+      if (code == small) c = static_cast<char>(capital);
+    }
   }
 }
 

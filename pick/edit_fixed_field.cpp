@@ -34,7 +34,7 @@ std::string edit_fixed_field(Toolkit& toolkit, int row, int col, int width, std:
       if (p > 1) --p;
     } else if (is_extended(key, platform::scan::right)) {
       if (p < width) ++p;
-    } else if (key.size() == 1 && key[0] >= 32 && key[0] <= 126) {
+    } else if (platform::types_a_character(key)) {
       // Escape, Delete and every other key are ignored.
       text[static_cast<std::size_t>(p - 1)] = key[0];
       toolkit.print_at(row, col + p - 1, key, Role::current, LineEnd::no);

@@ -52,6 +52,8 @@ INSTANTIATE_TEST_SUITE_P(
         EditCase{"arrows_move_without_erasing", "        ", "abc<Left><Left>X<Right>Y<Enter>",
                  "aXcY    ", 9},
         EditCase{"left_stops_at_first", "        ", "<Left><Left>z<Enter>", "z       ", 4},
+        EditCase{"pc_letters_are_typed", "        ", "Zo\xC3\xAB\xE2\x95\x94<Enter>",
+                 "Zo\x89\xC9    ", 5},
         EditCase{"escape_delete_and_controls_ignored", "        ",
                  "a<Esc><Del><Ctrl-B><F1>b<Enter>", "ab      ", 7},
         EditCase{"up_ends", "        ", "ab<Up>", "ab      ", 3},

@@ -45,21 +45,24 @@ TEST_P(FileNameRefusalTest, IsShownOnRowSeventeenAndNothingIsWritten) {
   EXPECT_EQ(vocato::testing::read_file(on_a("SMITH.DMO")), header_bytes("John Smith"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Names, FileNameRefusalTest,
-                         ::testing::Values(RefusalCase{"new", "new<Enter>", &inadvisable},
-                                           // Eight characters end the prompt without RETURN.
-                                           RefusalCase{"new_file", "New File", &inadvisable},
-                                           RefusalCase{"newfile", "nEwFiLe<Enter>", &inadvisable},
-                                           RefusalCase{"inner_space", "SMITH J<Enter>", &invalid},
-                                           RefusalCase{"duplicate_any_case", "smith<Enter>",
-                                                       &duplicate},
-                                           RefusalCase{"slash", "a/b<Enter>", &invalid},
-                                           RefusalCase{"dot_dot", "..<Enter>", &invalid},
-                                           RefusalCase{"parent_path", "../x<Enter>", &invalid},
-                                           RefusalCase{"star", "*<Enter>", &invalid},
-                                           RefusalCase{"drive_letter", "B:X<Enter>", &invalid},
-                                           RefusalCase{"empty", "<Enter>", &invalid}),
-                         [](const auto& test_case) { return std::string(test_case.param.label); });
+INSTANTIATE_TEST_SUITE_P(
+    Names, FileNameRefusalTest,
+    ::testing::Values(RefusalCase{"new", "new<Enter>", &inadvisable},
+                      // Eight characters end the prompt without RETURN.
+                      RefusalCase{"new_file", "New File", &inadvisable},
+                      RefusalCase{"newfile", "nEwFiLe<Enter>", &inadvisable},
+                      RefusalCase{"inner_space", "SMITH J<Enter>", &invalid},
+                      RefusalCase{"duplicate_any_case", "smith<Enter>", &duplicate},
+                      RefusalCase{"slash", "a/b<Enter>", &invalid},
+                      RefusalCase{"dot_dot", "..<Enter>", &invalid},
+                      RefusalCase{"parent_path", "../x<Enter>", &invalid},
+                      RefusalCase{"star", "*<Enter>", &invalid},
+                      RefusalCase{"drive_letter", "B:X<Enter>", &invalid},
+                      // File names stay DOS names: ASCII only.
+                      RefusalCase{"accented", "\xC3\x85NG<Enter>", &invalid},
+                      RefusalCase{"box_character", "\xE2\x94\xB4<Enter>", &invalid},
+                      RefusalCase{"empty", "<Enter>", &invalid}),
+    [](const auto& test_case) { return std::string(test_case.param.label); });
 
 TEST_F(PickTest, AfterARefusalOnlyTheFileNameIsAskedAgain) {
   add_base_set({{1, "TYPING"}});
@@ -209,6 +212,18 @@ INSTANTIATE_TEST_SUITE_P(Steps, FullDiskTest,
                            return std::string(
                                test_case.param == platform::Operation::open ? "open" : "write");
                          });
+
+TEST_F(PickTest, ANameWithPcLettersIsStoredInPcCodesAndShownBack) {
+  add_base_set({{1, "TYPING"}});
+  // Zoë Ångström, with a letter the PC character set lacks (ő) typed between.
+  ASSERT_EQ(run("S<Enter>Zo\xC3\xAB \xC3\x85ngstr\xC5\x91\xC3\xB6m<Enter>zoe<Enter>"), End::hub)
+      << dump();
+  const std::string name = "Zo\x89 \x8Fngstr\x94m";
+  EXPECT_EQ(vocato::testing::read_file(on_a("ZOE.DMO")).substr(14, 31),
+            name + std::string(19, ' '));
+  EXPECT_EQ(hub_session->person_name, name + " ");
+  EXPECT_EQ(machine.screen.beeps(), 1) << "the letter it lacks is refused with a beep";
+}
 
 }  // namespace
 }  // namespace vocato::pick::test

@@ -52,6 +52,14 @@ char32_t cp437_to_unicode(std::uint8_t ch) {
   return unicode_of[ch];
 }
 
+std::optional<std::uint8_t> cp437_from_unicode(char32_t ch) {
+  if (ch < 0x80) return std::nullopt;
+  for (std::size_t code = 0x80; code < unicode_of.size(); ++code) {
+    if (unicode_of[code] == ch) return static_cast<std::uint8_t>(code);
+  }
+  return std::nullopt;
+}
+
 std::string cp437_to_utf8(std::string_view pc_text) {
   std::string out;
   out.reserve(pc_text.size());

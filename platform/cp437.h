@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -8,6 +9,9 @@ namespace vocato::platform {
 
 // The Unicode character a PC screen shows for a PC character set code.
 char32_t cp437_to_unicode(std::uint8_t ch);
+// The PC character set code 128-255 of a typed character beyond ASCII, or
+// nullopt when the PC character set does not hold it.
+std::optional<std::uint8_t> cp437_from_unicode(char32_t ch);
 // Screen text in the PC character set as UTF-8, every code as its glyph.
 std::string cp437_to_utf8(std::string_view pc_text);
 // Printed text as UTF-8: codes below 128 (line ends, form feeds, tabs and

@@ -2,7 +2,9 @@
 
 #include <map>
 
+#include "platform/cp437.h"
 #include "platform/message_text.h"
+#include "platform/utf8.h"
 
 namespace vocato::platform {
 
@@ -51,6 +53,18 @@ std::vector<Key> parse_key_script(std::string_view script) {
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     if (!line.empty() && line.front() == '#') continue;
     for (std::size_t i = 0; i < line.size(); ++i) {
+      if (static_cast<unsigned char>(line[i]) >= 0x80) {
+        const auto character = decode_utf8(line.substr(i));
+        if (!character) {
+          throw KeyScriptError(
+              "line " + std::to_string(line_number) +
+              ": bytes that are not UTF-8: " + excerpt_for_message(line.substr(i, 4), 4));
+        }
+        const auto code = cp437_from_unicode(character->code);
+        keys.push_back(code ? Key(1, static_cast<char>(*code)) : unheld_character);
+        i += character->length - 1;
+        continue;
+      }
       if (line[i] != '<') {
         keys.emplace_back(1, line[i]);
         continue;

@@ -50,6 +50,12 @@ TEST(ParseKeyScript, TurnsScriptsIntoKeyCodes) {
       {"line ends ignored", "ab\ncd\n\n", {"a", "b", "c", "d"}},
       {"CRLF line ends", "ab\r\n#x\r\n<F1>\r\n", {"a", "b", f1}},
       {"empty", "", {}},
+      // UTF-8 letters the PC character set holds, as their codes.
+      {"accented letters", "Zo\xC3\xAB \xC3\x85", {"Z", "o", "\x89", " ", "\x8F"}},
+      {"a box character and a Greek letter", "\xE2\x95\x94\xCE\xB1", {"\xC9", "\xE0"}},
+      {"characters it does not hold",
+       "\xE2\x82\xAC\xC5\x91\xE2\x98\xBAx",
+       {unheld_character, unheld_character, unheld_character, "x"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -70,6 +76,9 @@ TEST(ParseKeyScript, RefusesUnknownAndUnclosedNamesNamingTheLine) {
       {"<Ctrl-a>", "line 1"},
       {"<>", "line 1"},
       {"abc<", "line 1"},
+      {"ok\nZo\xEB", "line 2: bytes that are not UTF-8: \\xEB"},
+      {"\xC3(", "line 1: bytes that are not UTF-8: \\xC3("},
+      {"\xC0\xAF", "line 1: bytes that are not UTF-8"},
       // The script's bytes are shown escaped and cut short.
       {"<\x1b]0;owned\x07>", "unknown key <\\x1B]0;owned\\x07>"},
       {long_name, "unknown key <" + std::string(40, 'N') + "..."},
@@ -178,6 +187,18 @@ TEST(ScriptedKeySource, SnapshotBeforeEveryKeyAndTheLastWhenTheKeysRunOut) {
   EXPECT_EQ(lines[27].substr(0, 7), "after a");
   EXPECT_EQ(lines[52], "=== screen 3 wait 3 cursor 1,1 visible beeps 0");
   EXPECT_EQ(lines[53].substr(0, 7), "the end");
+}
+
+TEST(ScriptedKeySource, ACharacterThePcDoesNotHoldIsRefusedWithABeep) {
+  VirtualScreen screen;
+  std::ostringstream snapshots;
+  ScriptedKeySource keys({unheld_character, "a"}, screen, &snapshots, false);
+  EXPECT_EQ(keys.next_key(), "a");
+  EXPECT_EQ(screen.beeps(), 1);
+  EXPECT_EQ(keys.keys_read(), 2u);
+  const auto lines = lines_of(snapshots.str());
+  ASSERT_EQ(lines.size(), 52u);
+  EXPECT_EQ(lines[26], "=== screen 2 wait 2 cursor 1,1 visible beeps 1");
 }
 
 TEST(ScriptedKeySource, AppendedKeysFollowTheUnreadOnes) {

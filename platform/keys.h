@@ -21,6 +21,14 @@ inline Key extended_key(char scan_code) {
   return Key{'\0', scan_code};
 }
 
+// A key that types a character: the codes 32 to 126 and the PC character
+// set's 128 to 255 (letters with accents among them).
+inline bool types_a_character(const Key& key) {
+  if (key.size() != 1) return false;
+  const auto code = static_cast<unsigned char>(key[0]);
+  return (code >= 32 && code <= 126) || code >= 128;
+}
+
 // The keyboard: the next key, without echo.
 class KeySource {
  public:

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/cp437.h"
+#include "platform/key_script.h"
 
 namespace vocato::platform {
 
@@ -46,14 +47,18 @@ void write_snapshot(std::ostream& out, const Screen& screen, int snapshot, int k
 }
 
 Key ScriptedKeySource::next_key() {
-  if (snapshots_ != nullptr) {
-    ++snapshot_count_;
-    write_snapshot(*snapshots_, screen_, snapshot_count_, static_cast<int>(next_) + 1,
-                   with_attributes_);
-    snapshots_->flush();
+  for (;;) {
+    if (snapshots_ != nullptr) {
+      ++snapshot_count_;
+      write_snapshot(*snapshots_, screen_, snapshot_count_, static_cast<int>(next_) + 1,
+                     with_attributes_);
+      snapshots_->flush();
+    }
+    if (next_ >= keys_.size()) throw KeysExhausted();
+    const Key& key = keys_[next_++];
+    if (key != unheld_character) return key;
+    screen_.beep();
   }
-  if (next_ >= keys_.size()) throw KeysExhausted();
-  return keys_[next_++];
 }
 
 }  // namespace vocato::platform

@@ -24,10 +24,11 @@ void write_snapshot(std::ostream& out, const Screen& screen, int snapshot, int k
 
 // Keys from a script. Before each key is read, a snapshot of the screen is
 // written to `snapshots` (when given). When the keys run out, the last
-// snapshot is written and KeysExhausted is thrown.
+// snapshot is written and KeysExhausted is thrown. A character the PC
+// character set does not hold (unheld_character) is refused with a beep.
 class ScriptedKeySource : public KeySource {
  public:
-  ScriptedKeySource(std::vector<Key> keys, const Screen& screen, std::ostream* snapshots,
+  ScriptedKeySource(std::vector<Key> keys, Screen& screen, std::ostream* snapshots,
                     bool with_attributes)
       : keys_(std::move(keys)),
         screen_(screen),
@@ -42,7 +43,7 @@ class ScriptedKeySource : public KeySource {
 
  private:
   std::vector<Key> keys_;
-  const Screen& screen_;
+  Screen& screen_;
   std::ostream* snapshots_;
   bool with_attributes_;
   std::size_t next_ = 0;

@@ -74,5 +74,22 @@ TEST(FirstRun, ASecondRunChoosesTheStoredPersonAndACatalog) {
       << screen_text(snapshots.back());
 }
 
+TEST(FirstRun, ANameWithAccentsIsStoredInPcCodesAndShownInUnicode) {
+  TemporaryHome home;
+  const HeadlessRun run =
+      run_headless(home,
+                   "<Space><Enter><Enter><Enter>an<Enter>C"
+                   "S<Enter>Zo\xC3\xAB \xC3\x85ngstr\xC3\xB6m<Enter>ZOE<Enter>C");
+  ASSERT_EQ(run.result.status, 3) << run.result.error_output;
+  const std::string header = read_whole_file(home.path() / "home" / "A" / "ZOE.DMO");
+  ASSERT_EQ(header.size(), 512u);
+  EXPECT_EQ(header.substr(14, 12), "Zo\x89 \x8Fngstr\x94m");
+  const auto snapshots = parse_snapshots(run.screens);
+  ASSERT_FALSE(snapshots.empty());
+  EXPECT_NE(screen_text(snapshots.back()).find("For Zo\xC3\xAB \xC3\x85ngstr\xC3\xB6m"),
+            std::string::npos)
+      << screen_text(snapshots.back());
+}
+
 }  // namespace
 }  // namespace vocato::testing

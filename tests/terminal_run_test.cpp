@@ -101,6 +101,28 @@ TEST_F(TerminalRun, FirstRunReachesTheMainMenuAndQuits) {
   EXPECT_TRUE(fs::exists(home_.path() / "home" / "A" / "LEE.DMO"));
 }
 
+TEST_F(TerminalRun, AccentsTypedAtTheKeyboard) {
+  start();
+  ASSERT_NO_FATAL_FAILURE(step("", "Press any key to continue"));
+  ASSERT_NO_FATAL_FAILURE(step("Space", "S Y S T E M  C O N F I G U R A T I O N"));
+  for (const char* key : {"Enter", "Enter", "Enter"}) pane_->send_keys(key);
+  pane_->send_keys("an", true);
+  ASSERT_NO_FATAL_FAILURE(step("Enter", "Continue"));
+  ASSERT_NO_FATAL_FAILURE(step("C", "Filenames:", true));
+  ASSERT_NO_FATAL_FAILURE(step("S", "New File", true));
+  ASSERT_NO_FATAL_FAILURE(step("Enter", "Enter Name EXACTLY"));
+  ASSERT_NO_FATAL_FAILURE(step("Zoë Ångström", "Zoë Ångström", true));
+  pane_->send_keys("Enter");
+  ASSERT_NO_FATAL_FAILURE(step("", "Enter Name for future file retrieval"));
+  pane_->send_keys("ZOE", true);
+  ASSERT_NO_FATAL_FAILURE(step("Enter", "Available Catalogs:"));
+  ASSERT_NO_FATAL_FAILURE(step("C", "For Zoë Ångström", true));
+  ASSERT_NO_FATAL_FAILURE(step("Q", "VOCATO-EXIT 0", true));
+  const std::string header = read_whole_file(home_.path() / "home" / "A" / "ZOE.DMO");
+  ASSERT_EQ(header.size(), 512u);
+  EXPECT_EQ(header.substr(14, 12), "Zo\x89 \x8Fngstr\x94m");
+}
+
 struct EndingSignal {
   const char* name;
   int number;

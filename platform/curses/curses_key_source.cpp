@@ -46,8 +46,12 @@ std::optional<Key> CursesKeySource::read_key(int timeout_ms) {
   switch (input.kind) {
     case RawInput::Kind::none:
       return std::nullopt;
-    case RawInput::Kind::character:
-      return key_for_character(static_cast<char32_t>(input.code));
+    case RawInput::Kind::character: {
+      std::optional<Key> key = key_for_character(static_cast<char32_t>(input.code));
+      // A character the PC character set does not hold is refused, not dropped unheard.
+      if (!key && input.code != 0) screen_.beep();
+      return key;
+    }
     case RawInput::Kind::function_key:
       if (input.code == KEY_RESIZE) {
         screen_.redraw();

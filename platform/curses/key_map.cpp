@@ -86,11 +86,7 @@ std::optional<Key> key_for_character(char32_t ch) {
   if (ch == line_feed) return Key(1, '\r');
   if (ch == delete_char) return Key(1, '\b');
   if (ch < 0x80) return Key(1, static_cast<char>(ch));
-  for (int code = 0x80; code <= 0xFF; ++code) {
-    if (cp437_to_unicode(static_cast<std::uint8_t>(code)) == ch) {
-      return Key(1, static_cast<char>(code));
-    }
-  }
+  if (const auto code = cp437_from_unicode(ch)) return Key(1, static_cast<char>(*code));
   return std::nullopt;
 }
 
