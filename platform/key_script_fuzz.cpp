@@ -26,8 +26,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     require(keys.size() <= script.size(), "more keys than characters");
     std::size_t line_feeds = 0;
     for (const auto& key : keys) {
-      // One character, or NUL and a scan code.
-      require(key.size() == 1 || (key.size() == 2 && key[0] == '\0'), "malformed key");
+      // One character, NUL and a scan code, or a character the PC does not hold.
+      require(key.size() == 1 || (key.size() == 2 && key[0] == '\0') ||
+                  key == vocato::platform::unheld_character,
+              "malformed key");
       if (key == "\n") ++line_feeds;
     }
     // Line ends are ignored: a line feed key can only be written <Ctrl-J>.
