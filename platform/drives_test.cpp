@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/platform_error.h"
+#include "platform/test_support/mounts.h"
 #include "platform/test_temp_directory.h"
 
 namespace vocato::platform {
@@ -196,12 +197,14 @@ TEST_F(DrivesTest, FailuresMapToTheErrorNumbersOfTheLayer) {
   EXPECT_EQ(error_of([&] { drives_.remove("A:OPEN.DAT"); }), 0);
 }
 
-TEST_F(DrivesTest, ReadOnlyFileForWritingIsPermissionDenied) {
-  if (::geteuid() == 0) GTEST_SKIP() << "permission bits do not stop root";
+TEST_F(DrivesTest, AReadOnlyDiskRefusesWritesWithPermissionDeniedButIsRead) {
   write_bytes(dir("A") / "LOCKED.DAT", "x");
-  fs::permissions(dir("A") / "LOCKED.DAT", fs::perms::owner_read);
+  const test::ReadOnlyTree read_only(dir("A"));
+  if (!read_only.read_only()) GTEST_SKIP() << read_only.why_not();
   EXPECT_EQ(error_of([&] { drives_.open("A:LOCKED.DAT", 1, OpenMode::random); }), 70);
+  EXPECT_EQ(error_of([&] { drives_.open("A:NEW.DAT", 1, OpenMode::output); }), 70);
   EXPECT_EQ(error_of([&] { drives_.open("A:LOCKED.DAT", 1, OpenMode::input); }), 0);
+  EXPECT_EQ(drives_.list('A', "DAT"), std::vector<std::string>{"LOCKED"});
 }
 
 TEST_F(DrivesTest, RecordsPastTheEndReadAsNulsAndAGapIsFilledWithNuls) {
