@@ -61,6 +61,22 @@ struct FailingStep {
     }
   }
 
+  // The next `times` steps of `operation` on the file (or the printer) fail.
+  void fail(Operation operation, int number, int times = 1) {
+    f.machine.faults.fail(operation, operation == Operation::print ? "PRN" : "DATA.DAT", number,
+                          times);
+  }
+
+  // The status the run ended with in the step, or -1 when the step returned.
+  int status_of_run_ended_by(Operation operation) {
+    try {
+      run(operation);
+    } catch (const RunEnded& ended) {
+      return ended.status;
+    }
+    return -1;
+  }
+
   testing::ProgramFixture f;
   bool completed = false;
 };
@@ -101,8 +117,7 @@ TEST(DiskErrorHandler, EachErrorKindPromptsThenRetriesSkipsOrReports) {
     SCOPED_TRACE(c.what);
     FailingStep s(c.handles_missing_file);
     auto& f = s.f;
-    f.machine.faults.fail(c.operation, c.operation == Operation::print ? "PRN" : "DATA.DAT",
-                          c.number, c.times);
+    s.fail(c.operation, c.number, c.times);
     const bool prompts = c.prompt_col != 0;
     if (prompts) f.machine.type(std::string(static_cast<std::size_t>(c.times), 'k'));
 
@@ -143,15 +158,9 @@ TEST(DiskErrorHandler, CtrlCAtAPromptThatWouldRetryEndsTheRun) {
     SCOPED_TRACE(c.number);
     FailingStep s(0);
     // The fault would last: only Ctrl-C gets out of the prompt.
-    s.f.machine.faults.fail(c.operation, c.operation == Operation::print ? "PRN" : "DATA.DAT",
-                            c.number, 100);
+    s.fail(c.operation, c.number, 100);
     s.f.machine.type("kk<Ctrl-C>");
-    try {
-      s.run(c.operation);
-      ADD_FAILURE() << "the run went on";
-    } catch (const RunEnded& ended) {
-      EXPECT_EQ(ended.status, 1);
-    }
+    EXPECT_EQ(s.status_of_run_ended_by(c.operation), 1);
     EXPECT_FALSE(s.completed);
     EXPECT_EQ(s.f.keys.waits(), 3u);
   }
@@ -191,15 +200,9 @@ TEST(DiskErrorHandler, UnrecoverableErrorsEndTheRunWithTheFixedMessage) {
     auto& f = s.f;
     f.ctx.disk_error_handler.disk_prompt_drive = "B";
     f.ctx.toolkit.hide_cursor();
-    f.machine.faults.fail(c.operation, c.operation == Operation::print ? "PRN" : "DATA.DAT",
-                          c.number);
+    s.fail(c.operation, c.number);
     f.machine.type("k");
-    try {
-      s.run(c.operation);
-      ADD_FAILURE() << "the run went on";
-    } catch (const RunEnded& ended) {
-      EXPECT_EQ(ended.status, 1);
-    }
+    EXPECT_EQ(s.status_of_run_ended_by(c.operation), 1);
     EXPECT_FALSE(s.completed);
     EXPECT_EQ(f.keys.waits(), 1u) << "the message stays until a key is pressed";
 

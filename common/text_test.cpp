@@ -12,8 +12,15 @@ TEST(ToUpper, AsciiAbove96IsAndedWith95AndPcLettersGetTheirCapitals) {
     std::string in;
     std::string out;
   } cases[] = {
-      {"abc", "ABC"}, {"a1 z", "A1 Z"}, {"ABC", "ABC"}, {"{", "["}, {"}~", "]^"},
-      {"`@", "`@"},   {"\x7f", "_"},    {"", ""},   {"Smith, J.", "SMITH, J."},
+      {"abc", "ABC"},
+      {"a1 z", "A1 Z"},
+      {"ABC", "ABC"},
+      {"{", "["},
+      {"}~", "]^"},
+      {"`@", "`@"},
+      {"\x7f", "_"},
+      {"", ""},
+      {"Smith, J.", "SMITH, J."},
       // é ñ ö ü å ç æ ä get their capitals; è and Θ have none and stay.
       {"\x82\xa4\x94\x81\x86\x87\x91\x84", "\x90\xa5\x99\x9a\x8f\x80\x92\x8e"},
       {"\x8a\xe9", "\x8a\xe9"},

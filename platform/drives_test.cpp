@@ -6,7 +6,6 @@
 
 #include <array>
 #include <cstdint>
-#include <fstream>
 #include <functional>
 #include <map>
 #include <set>
@@ -14,6 +13,7 @@
 #include <vector>
 
 #include "platform/platform_error.h"
+#include "platform/test_support/files.h"
 #include "platform/test_support/mounts.h"
 #include "platform/test_temp_directory.h"
 
@@ -21,16 +21,9 @@ namespace vocato::platform {
 namespace {
 
 namespace fs = std::filesystem;
-
-void write_bytes(const fs::path& path, std::string_view bytes) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
-
-std::string read_bytes(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using test::error_number_of;
+using test::read_bytes;
+using test::write_bytes;
 
 // Every path below `root`, to show that a refused name created nothing.
 std::set<std::string> tree_of(const fs::path& root) {
@@ -39,15 +32,6 @@ std::set<std::string> tree_of(const fs::path& root) {
     paths.insert(entry.path().lexically_relative(root).string());
   }
   return paths;
-}
-
-int error_of(const std::function<void()>& step) {
-  try {
-    step();
-  } catch (const PlatformError& error) {
-    return error.number();
-  }
-  return 0;
 }
 
 std::vector<std::uint8_t> bytes_of(std::string_view text) {
@@ -106,9 +90,10 @@ TEST_F(DrivesTest, RefusesUnsafeNamesWithErrorSixtyFourAndCreatesNothing) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.why);
     for (const OpenMode mode : {OpenMode::random, OpenMode::output, OpenMode::input}) {
-      EXPECT_EQ(error_of([&] { drives_.open(c.name, 10, mode); }), error_number::bad_file_name);
+      EXPECT_EQ(error_number_of([&] { drives_.open(c.name, 10, mode); }),
+                error_number::bad_file_name);
     }
-    EXPECT_EQ(error_of([&] { drives_.remove(c.name); }), error_number::bad_file_name);
+    EXPECT_EQ(error_number_of([&] { drives_.remove(c.name); }), error_number::bad_file_name);
     EXPECT_FALSE(drives_.exists(c.name));
   }
   EXPECT_EQ(tree_of(temp_.path()), before);
@@ -159,7 +144,7 @@ TEST_F(DrivesTest, ADriveWithoutItsDirectoryIsNotReadyForAListing) {
   Drives drives(home_ / "SYSTEM", {{'C', home_ / "PLAIN"}, {'D', home_ / "D"}});
   for (const char drive : {'C', 'D', 'E'}) {
     SCOPED_TRACE(drive);
-    EXPECT_EQ(error_of([&] { drives.list(drive, "DMO"); }), 71);
+    EXPECT_EQ(error_number_of([&] { drives.list(drive, "DMO"); }), 71);
   }
 }
 
@@ -186,24 +171,24 @@ TEST_F(DrivesTest, FailuresMapToTheErrorNumbersOfTheLayer) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    EXPECT_EQ(error_of(c.step), c.number);
+    EXPECT_EQ(error_number_of(c.step), c.number);
   }
   EXPECT_FALSE(fs::exists(dir("D"))) << "a missing drive is not made up";
   EXPECT_FALSE(fs::exists(dir("A") / "MISSING.DAT"));
 
   held.close();
-  EXPECT_EQ(error_of([&] { drives_.open("A:OPEN.DAT", 1, OpenMode::input); }), 0)
+  EXPECT_EQ(error_number_of([&] { drives_.open("A:OPEN.DAT", 1, OpenMode::input); }), 0)
       << "closing a file lets it be opened again";
-  EXPECT_EQ(error_of([&] { drives_.remove("A:OPEN.DAT"); }), 0);
+  EXPECT_EQ(error_number_of([&] { drives_.remove("A:OPEN.DAT"); }), 0);
 }
 
 TEST_F(DrivesTest, AReadOnlyDiskRefusesWritesWithPermissionDeniedButIsRead) {
   write_bytes(dir("A") / "LOCKED.DAT", "x");
   const test::ReadOnlyTree read_only(dir("A"));
   if (!read_only.read_only()) GTEST_SKIP() << read_only.why_not();
-  EXPECT_EQ(error_of([&] { drives_.open("A:LOCKED.DAT", 1, OpenMode::random); }), 70);
-  EXPECT_EQ(error_of([&] { drives_.open("A:NEW.DAT", 1, OpenMode::output); }), 70);
-  EXPECT_EQ(error_of([&] { drives_.open("A:LOCKED.DAT", 1, OpenMode::input); }), 0);
+  EXPECT_EQ(error_number_of([&] { drives_.open("A:LOCKED.DAT", 1, OpenMode::random); }), 70);
+  EXPECT_EQ(error_number_of([&] { drives_.open("A:NEW.DAT", 1, OpenMode::output); }), 70);
+  EXPECT_EQ(error_number_of([&] { drives_.open("A:LOCKED.DAT", 1, OpenMode::input); }), 0);
   EXPECT_EQ(drives_.list('A', "DAT"), std::vector<std::string>{"LOCKED"});
 }
 
@@ -253,9 +238,9 @@ TEST_F(DrivesTest, AMovedFileIsClosedOnce) {
   RecordFile first = drives_.open("B:MOVE.DAT", 1, OpenMode::random);
   RecordFile second = std::move(first);
   EXPECT_FALSE(first.is_open());
-  EXPECT_EQ(error_of([&] { drives_.open("B:MOVE.DAT", 1, OpenMode::random); }), 55);
+  EXPECT_EQ(error_number_of([&] { drives_.open("B:MOVE.DAT", 1, OpenMode::random); }), 55);
   second = drives_.open("B:OTHER.DAT", 1, OpenMode::random);
-  EXPECT_EQ(error_of([&] { drives_.open("B:MOVE.DAT", 1, OpenMode::random); }), 0)
+  EXPECT_EQ(error_number_of([&] { drives_.open("B:MOVE.DAT", 1, OpenMode::random); }), 0)
       << "assigning over an open file closes it";
 }
 
@@ -278,23 +263,23 @@ TEST_F(DrivesTest, InjectedFaultsNameTheFileByItsDosName) {
   drives_.set_fault_injector(&faults);
 
   faults.faults[{Operation::open, "SMITH.DMO"}] = 71;
-  EXPECT_EQ(error_of([&] { drives_.open("a:smith.dmo", 4, OpenMode::random); }), 71);
+  EXPECT_EQ(error_number_of([&] { drives_.open("a:smith.dmo", 4, OpenMode::random); }), 71);
   faults.faults[{Operation::open, "A:SMITH.DMO"}] = 70;
-  EXPECT_EQ(error_of([&] { drives_.open("A:SMITH.DMO", 4, OpenMode::random); }), 70)
+  EXPECT_EQ(error_number_of([&] { drives_.open("A:SMITH.DMO", 4, OpenMode::random); }), 70)
       << "the name as written counts too";
   RecordFile file = drives_.open("A:SMITH.DMO", 4, OpenMode::random);
 
   faults.faults[{Operation::read, "SMITH.DMO"}] = 72;
   faults.faults[{Operation::write, "SMITH.DMO"}] = 61;
   std::array<std::uint8_t, 4> record{};
-  EXPECT_EQ(error_of([&] { file.read(1, record); }), 72);
-  EXPECT_EQ(error_of([&] { file.write(1, bytes_of("NEWS")); }), 61);
-  EXPECT_EQ(error_of([&] { file.write(1, bytes_of("NEWS")); }), 0);
+  EXPECT_EQ(error_number_of([&] { file.read(1, record); }), 72);
+  EXPECT_EQ(error_number_of([&] { file.write(1, bytes_of("NEWS")); }), 61);
+  EXPECT_EQ(error_number_of([&] { file.write(1, bytes_of("NEWS")); }), 0);
   file.close();
   EXPECT_EQ(read_bytes(dir("A") / "smith.dmo"), "NEWS");
 
   faults.faults[{Operation::remove, "SMITH.DMO"}] = 70;
-  EXPECT_EQ(error_of([&] { drives_.remove("A:Smith.DMO"); }), 70);
+  EXPECT_EQ(error_number_of([&] { drives_.remove("A:Smith.DMO"); }), 70);
   EXPECT_TRUE(fs::exists(dir("A") / "smith.dmo"));
 }
 

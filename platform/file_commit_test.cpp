@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/platform_error.h"
+#include "platform/test_support/files.h"
 #include "platform/test_support/step_faults.h"
 #include "platform/test_temp_directory.h"
 
@@ -20,15 +21,12 @@ namespace {
 
 namespace fs = std::filesystem;
 using test::ChildEnd;
+using test::error_number_of;
 using test::run_killed_at;
 using test::StepCounter;
+using test::write_bytes;
 
 using Files = std::map<std::string, std::string>;
-
-void write_bytes(const fs::path& path, std::string_view bytes) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
 
 // Every entry of a directory with its bytes (a directory as "<dir>").
 Files files_in(const fs::path& dir) {
@@ -45,15 +43,6 @@ Files files_in(const fs::path& dir) {
 
 void put(RecordFile& file, long record, std::string_view bytes) {
   file.write(record, std::vector<std::uint8_t>(bytes.begin(), bytes.end()));
-}
-
-int error_of(const std::function<void()>& step) {
-  try {
-    step();
-  } catch (const PlatformError& error) {
-    return error.number();
-  }
-  return 0;
 }
 
 // Drive B holds OLD-A and OLD-B; the commit changes record 2 of a copy of
@@ -105,18 +94,18 @@ TEST_F(FileCommitTest, CopiesAndTheMarkerAreNoFilesOfTheDrive) {
   EXPECT_TRUE(drives_.list('B', "DMO").empty());
   EXPECT_TRUE(drives_.list('B', "SKL").empty());
   EXPECT_FALSE(drives_.exists("B:SMITH.DMO"));
-  EXPECT_EQ(error_of([&] { drives_.open("B:.SMITH.DMO.new", 2, OpenMode::input); }), 64);
+  EXPECT_EQ(error_number_of([&] { drives_.open("B:.SMITH.DMO.new", 2, OpenMode::input); }), 64);
   fs::remove(dir_ / commit_marker_name);
 }
 
 TEST_F(FileCommitTest, RefusesWhatCannotBeCommitted) {
   FileCommit commit(drives_);
   commit.add("B:A.DAT", 2);
-  EXPECT_EQ(error_of([&] { commit.add("B:A.DAT", 2); }), 55) << "added twice";
-  EXPECT_EQ(error_of([&] { commit.add("B:../X", 2); }), 64);
+  EXPECT_EQ(error_number_of([&] { commit.add("B:A.DAT", 2); }), 55) << "added twice";
+  EXPECT_EQ(error_number_of([&] { commit.add("B:../X", 2); }), 64);
   EXPECT_THROW(commit.add("X.DAT", 2), std::invalid_argument) << "another drive";
   const RecordFile open = drives_.open("B:B.DAT", 2, OpenMode::input);
-  EXPECT_EQ(error_of([&] { commit.add("B:B.DAT", 2); }), 55) << "open already";
+  EXPECT_EQ(error_number_of([&] { commit.add("B:B.DAT", 2); }), 55) << "open already";
 }
 
 TEST_F(FileCommitTest, ASingleFileIsRenamedInPlaceWithoutAMarker) {
@@ -147,7 +136,7 @@ TEST_F(FileCommitTest, AFailureAtAnyStepLeavesAllOldOrAllNewAndCanBeRetried) {
       if (step == failing) return error_number::disk_full;
       return std::nullopt;
     };
-    EXPECT_EQ(error_of([&] { change_all(drives_); }), error_number::disk_full);
+    EXPECT_EQ(error_number_of([&] { change_all(drives_); }), error_number::disk_full);
     const Files after = files_in(dir_);
     EXPECT_TRUE(after == old_files || after == new_files) << "a mix of old and new";
     counter.on_step = nullptr;
@@ -167,7 +156,7 @@ TEST_F(FileCommitTest, ACommitThatFailedCanBeFinishedByCallingItAgain) {
     if (operation == Operation::rename && name == "B.DAT") return error_number::device_io;
     return std::nullopt;
   };
-  EXPECT_EQ(error_of([&] { commit.commit(); }), error_number::device_io);
+  EXPECT_EQ(error_number_of([&] { commit.commit(); }), error_number::device_io);
   EXPECT_TRUE(fs::exists(dir_ / commit_marker_name));
   counter.on_step = nullptr;
   commit.commit();

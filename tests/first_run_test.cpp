@@ -9,23 +9,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The keys of a first run: the title, the configuration (date kept, drive A,
-// single sheets, colour kept), a new person "Ann Lee" filed as LEE, the
-// catalogs as they are, and Quit in the main menu.
-constexpr const char* first_run_keys =
-    "<Space>"
-    "<Enter><Enter><Enter>an<Enter>"
-    "C"
-    "S<Enter>Ann Lee<Enter>LEE<Enter>"
-    "C"
-    "Q";
-
-std::string screen_text(const Snapshot& snapshot) {
-  std::string text;
-  for (const auto& row : snapshot.rows) text += row + "\n";
-  return text;
-}
-
 TEST(FirstRun, CreatesAPersonAndReachesTheMainMenu) {
   TemporaryHome home;
   const HeadlessRun run = run_headless(home, first_run_keys);

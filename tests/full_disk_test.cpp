@@ -15,19 +15,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The title, the configuration as it is, a new person "Ann Lee" filed as
-// LEE, the catalogs as they are, and Quit in the main menu.
-constexpr const char* make_lee =
-    "<Space><Enter><Enter><Enter>an<Enter>C"
-    "S<Enter>Ann Lee<Enter>LEE<Enter>C"
-    "Q";
-
-std::string screen_text(const Snapshot& snapshot) {
-  std::string text;
-  for (const auto& row : snapshot.rows) text += row + "\n";
-  return text;
-}
-
 // The last screen of a run, which its last key wait showed.
 std::string last_screen(const HeadlessRun& run) {
   const auto snapshots = parse_snapshots(run.screens);
@@ -36,7 +23,7 @@ std::string last_screen(const HeadlessRun& run) {
 
 class FullDisk : public ::testing::Test {
  protected:
-  void SetUp() override { ASSERT_EQ(run_headless(home_, make_lee).result.status, 0); }
+  void SetUp() override { ASSERT_EQ(run_headless(home_, first_run_keys).result.status, 0); }
 
   fs::path drive_a() const { return home_.path() / "home" / "A"; }
 

@@ -14,23 +14,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The title, the configuration as it is, a new person "Ann Lee" filed as
-// LEE, the catalogs as they are, and Quit in the main menu.
-constexpr const char* make_lee =
-    "<Space><Enter><Enter><Enter>an<Enter>C"
-    "S<Enter>Ann Lee<Enter>LEE<Enter>C"
-    "Q";
-
-std::string screen_text(const Snapshot& snapshot) {
-  std::string text;
-  for (const auto& row : snapshot.rows) text += row + "\n";
-  return text;
-}
-
 class ReadOnlyHome : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_EQ(run_headless(home_, make_lee).result.status, 0);
+    ASSERT_EQ(run_headless(home_, first_run_keys).result.status, 0);
     read_only_.emplace(home_.path() / "home");
     if (!read_only_->read_only()) GTEST_SKIP() << read_only_->why_not();
   }

@@ -59,6 +59,24 @@ class TerminalRun : public ::testing::Test {
                                             << pane_->screen_text();
   }
 
+  // From the title of a first run to the main menu: the configuration
+  // (date kept, drive A, single sheets, colour kept), a new person `name`
+  // filed as `file_name`, and the catalogs as they are.
+  void make_person(const std::string& name, const std::string& file_name) {
+    ASSERT_NO_FATAL_FAILURE(step("Space", "S Y S T E M  C O N F I G U R A T I O N"));
+    for (const char* key : {"Enter", "Enter", "Enter"}) pane_->send_keys(key);
+    pane_->send_keys("an", true);
+    ASSERT_NO_FATAL_FAILURE(step("Enter", "Continue"));
+    ASSERT_NO_FATAL_FAILURE(step("C", "Filenames:", true));
+    ASSERT_NO_FATAL_FAILURE(step("S", "New File", true));
+    ASSERT_NO_FATAL_FAILURE(step("Enter", "Enter Name EXACTLY"));
+    pane_->send_keys(name, true);
+    ASSERT_NO_FATAL_FAILURE(step("Enter", "Enter Name for future file retrieval"));
+    pane_->send_keys(file_name, true);
+    ASSERT_NO_FATAL_FAILURE(step("Enter", "Available Catalogs:"));
+    ASSERT_NO_FATAL_FAILURE(step("C", "Main Menu", true));
+  }
+
   TemporaryHome home_;
   std::string term_;
   std::optional<tmux_test::TmuxPane> pane_;
@@ -71,19 +89,7 @@ TEST_F(TerminalRun, FirstRunReachesTheMainMenuAndQuits) {
   EXPECT_NE(title.find("╔"), std::string::npos) << title;
   EXPECT_NE(title.find("V o c a t o !"), std::string::npos) << title;
 
-  ASSERT_NO_FATAL_FAILURE(step("Space", "S Y S T E M  C O N F I G U R A T I O N"));
-  // The first run asks for everything: date kept, drive A, single sheets, colour kept.
-  for (const char* key : {"Enter", "Enter", "Enter"}) pane_->send_keys(key);
-  pane_->send_keys("an", true);
-  ASSERT_NO_FATAL_FAILURE(step("Enter", "Continue"));
-  ASSERT_NO_FATAL_FAILURE(step("C", "Filenames:", true));
-  ASSERT_NO_FATAL_FAILURE(step("S", "New File", true));
-  ASSERT_NO_FATAL_FAILURE(step("Enter", "Enter Name EXACTLY"));
-  pane_->send_keys("Ann Lee", true);
-  ASSERT_NO_FATAL_FAILURE(step("Enter", "Enter Name for future file retrieval"));
-  pane_->send_keys("LEE", true);
-  ASSERT_NO_FATAL_FAILURE(step("Enter", "Available Catalogs:"));
-  ASSERT_NO_FATAL_FAILURE(step("C", "Main Menu", true));
+  ASSERT_NO_FATAL_FAILURE(make_person("Ann Lee", "LEE"));
 
   const std::string menu = pane_->screen_text();
   EXPECT_NE(menu.find("For Ann Lee"), std::string::npos) << menu;
@@ -104,19 +110,9 @@ TEST_F(TerminalRun, FirstRunReachesTheMainMenuAndQuits) {
 TEST_F(TerminalRun, AccentsTypedAtTheKeyboard) {
   start();
   ASSERT_NO_FATAL_FAILURE(step("", "Press any key to continue"));
-  ASSERT_NO_FATAL_FAILURE(step("Space", "S Y S T E M  C O N F I G U R A T I O N"));
-  for (const char* key : {"Enter", "Enter", "Enter"}) pane_->send_keys(key);
-  pane_->send_keys("an", true);
-  ASSERT_NO_FATAL_FAILURE(step("Enter", "Continue"));
-  ASSERT_NO_FATAL_FAILURE(step("C", "Filenames:", true));
-  ASSERT_NO_FATAL_FAILURE(step("S", "New File", true));
-  ASSERT_NO_FATAL_FAILURE(step("Enter", "Enter Name EXACTLY"));
-  ASSERT_NO_FATAL_FAILURE(step("Zoë Ångström", "Zoë Ångström", true));
-  pane_->send_keys("Enter");
-  ASSERT_NO_FATAL_FAILURE(step("", "Enter Name for future file retrieval"));
-  pane_->send_keys("ZOE", true);
-  ASSERT_NO_FATAL_FAILURE(step("Enter", "Available Catalogs:"));
-  ASSERT_NO_FATAL_FAILURE(step("C", "For Zoë Ångström", true));
+  ASSERT_NO_FATAL_FAILURE(make_person("Zoë Ångström", "ZOE"));
+  EXPECT_NE(pane_->screen_text().find("For Zoë Ångström"), std::string::npos)
+      << pane_->screen_text();
   ASSERT_NO_FATAL_FAILURE(step("Q", "VOCATO-EXIT 0", true));
   const std::string header = read_whole_file(home_.path() / "home" / "A" / "ZOE.DMO");
   ASSERT_EQ(header.size(), 512u);

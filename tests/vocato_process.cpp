@@ -105,6 +105,12 @@ std::vector<Snapshot> parse_snapshots(const std::string& screens, bool attribute
   return snapshots;
 }
 
+std::string screen_text(const Snapshot& snapshot) {
+  std::string text;
+  for (const auto& row : snapshot.rows) text += row + "\n";
+  return text;
+}
+
 std::size_t utf8_length(const std::string& text) {
   std::size_t length = 0;
   for (const char c : text) {

@@ -51,6 +51,20 @@ struct Snapshot {
 };
 std::vector<Snapshot> parse_snapshots(const std::string& screens, bool attributes = false);
 
+// The rows of a snapshot, each ended by a line feed.
+std::string screen_text(const Snapshot& snapshot);
+
+// The keys of a first run: the title, the configuration (date kept, drive
+// A, single sheets, colour kept), a new person "Ann Lee" filed as LEE, the
+// catalogs as they are, and Quit in the main menu.
+inline constexpr const char* first_run_keys =
+    "<Space>"
+    "<Enter><Enter><Enter>an<Enter>"
+    "C"
+    "S<Enter>Ann Lee<Enter>LEE<Enter>"
+    "C"
+    "Q";
+
 // Number of Unicode characters in a UTF-8 text.
 std::size_t utf8_length(const std::string& text);
 
