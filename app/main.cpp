@@ -12,11 +12,11 @@
 #include "platform/curses/curses_key_source.h"
 #include "platform/curses/curses_screen.h"
 #include "platform/curses/terminal.h"
-#include "platform/home_directory.h"
-#include "platform/key_script.h"
+#include "platform/headless/key_script.h"
+#include "platform/headless/scripted_keys.h"
+#include "platform/installation/home_directory.h"
+#include "platform/installation/settings.h"
 #include "platform/printer.h"
-#include "platform/scripted_keys.h"
-#include "platform/settings.h"
 #include "platform/virtual_screen.h"
 
 namespace {

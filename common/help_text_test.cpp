@@ -8,7 +8,7 @@
 #include "common/test_support/screen_text.h"
 #include "common/text.h"
 #include "common/toolkit.h"
-#include "platform/scripted_keys.h"
+#include "platform/headless/scripted_keys.h"
 
 namespace vocato {
 namespace {

@@ -8,8 +8,8 @@
 #include "common/test_support/screen_text.h"
 #include "common/text.h"
 #include "common/toolkit.h"
-#include "platform/key_script.h"
-#include "platform/scripted_keys.h"
+#include "platform/headless/key_script.h"
+#include "platform/headless/scripted_keys.h"
 
 namespace vocato {
 namespace {

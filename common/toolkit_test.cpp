@@ -7,7 +7,7 @@
 #include "common/test_support/program_fixture.h"
 #include "common/test_support/screen_text.h"
 #include "platform/cp437.h"
-#include "platform/scripted_keys.h"
+#include "platform/headless/scripted_keys.h"
 
 namespace vocato {
 namespace {

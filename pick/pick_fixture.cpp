@@ -2,7 +2,7 @@
 
 #include "common/run_control.h"
 #include "pick/cvpick.h"
-#include "platform/scripted_keys.h"
+#include "platform/headless/scripted_keys.h"
 
 namespace vocato::pick::test {
 

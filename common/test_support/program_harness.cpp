@@ -4,7 +4,7 @@
 #include <random>
 #include <sstream>
 
-#include "platform/key_script.h"
+#include "platform/headless/key_script.h"
 
 namespace vocato::testing {
 

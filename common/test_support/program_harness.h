@@ -14,8 +14,8 @@
 #include "platform/clock.h"
 #include "platform/drives.h"
 #include "platform/fault_injector.h"
+#include "platform/headless/scripted_keys.h"
 #include "platform/printer.h"
-#include "platform/scripted_keys.h"
 #include "platform/virtual_screen.h"
 
 namespace vocato::testing {

@@ -10,7 +10,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "platform/settings.h"
+#include "platform/installation/settings.h"
 
 namespace {
 

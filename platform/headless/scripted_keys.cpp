@@ -1,4 +1,4 @@
-#include "platform/scripted_keys.h"
+#include "platform/headless/scripted_keys.h"
 
 #include <string>
 

@@ -1,11 +1,11 @@
-#include "platform/home_directory.h"
+#include "platform/installation/home_directory.h"
 
 #include <unistd.h>
 
 #include <cstdlib>
 #include <fstream>
 
-#include "platform/settings.h"
+#include "platform/installation/settings.h"
 
 namespace vocato::platform {
 

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/key_script.h"
+#include "platform/headless/key_script.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "platform/key_script.h"
+#include "platform/headless/key_script.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/scripted_keys.h"
+#include "platform/headless/scripted_keys.h"
 #include "platform/virtual_screen.h"
 
 namespace vocato::platform {

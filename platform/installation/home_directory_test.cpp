@@ -1,4 +1,4 @@
-#include "platform/home_directory.h"
+#include "platform/installation/home_directory.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include <optional>
 #include <set>
 
-#include "platform/settings.h"
+#include "platform/installation/settings.h"
 #include "platform/test_temp_directory.h"
 
 namespace vocato::platform {
