@@ -51,8 +51,9 @@ ProgramContext::ProgramContext(SessionBlock& session_block, SystemContext& syste
       toolkit(platform.screen, platform.keys, scheme),
       disk_error_handler(toolkit),
       guard(disk_error_handler) {
-  platform.screen.set_display_mode(session.display_type == 1 ? platform::DisplayMode::monochrome
-                                                             : platform::DisplayMode::colour);
+  platform.screen.set_display_mode(session.display_type == display::monochrome
+                                       ? platform::DisplayMode::monochrome
+                                       : platform::DisplayMode::colour);
 }
 
 void ProgramContext::hand_over(std::string_view program) {

@@ -13,7 +13,7 @@ std::optional<SessionBlock>* hub_capture = nullptr;
 void stub_setup(SessionBlock& session, SystemContext& /*system*/) {
   session.data_drive = "A";
   session.skill_drive = "A";
-  session.display_type = 2;
+  session.display_type = display::colour;
   throw HandOver{"CVPICK"};
 }
 
