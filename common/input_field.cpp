@@ -29,13 +29,13 @@ std::string Toolkit::read_field(int row, int col, int length, std::string_view a
     bool done = false;
     while (p <= length && !done) {
       platform::Key key = next_key();
-      if (key.size() == 2 && key[0] == '\0') {
+      if (platform::is_extended(key)) {
         buffer = key;
         extended = true;
         break;
       }
       const char k = key.empty() ? '\0' : key[0];
-      if (k == pc::backspace) {
+      if (k == platform::ascii::backspace) {
         if (p == 1) {
           beep();
           continue;
@@ -48,7 +48,7 @@ std::string Toolkit::read_field(int row, int col, int length, std::string_view a
         move_cursor(row, col + p - 1);
         continue;
       }
-      if (k == pc::enter && p > 1) {
+      if (k == platform::ascii::enter && p > 1) {
         --p;
         done = true;
         break;
@@ -56,7 +56,7 @@ std::string Toolkit::read_field(int row, int col, int length, std::string_view a
       std::string typed(1, k);
       if (!keep_case) to_upper(typed);
       buffer[static_cast<std::size_t>(p - 1)] = typed[0];
-      if (typed[0] == pc::enter) {
+      if (typed[0] == platform::ascii::enter) {
         done = true;
         break;
       }
@@ -74,7 +74,8 @@ std::string Toolkit::read_field(int row, int col, int length, std::string_view a
       accepted = allowed.find(candidate) != std::string_view::npos;
     }
     if (accepted) {
-      if (!buffer.empty() && buffer[0] == pc::enter) buffer = std::string(1, pc::enter);
+      if (!buffer.empty() && buffer[0] == platform::ascii::enter)
+        buffer = std::string(1, platform::ascii::enter);
       hide_cursor();
       set_normal();
       return buffer;

@@ -6,11 +6,10 @@ namespace vocato {
 
 namespace {
 
-const platform::Key enter_key(1, pc::enter);
+using platform::is_extended;
+namespace scan = platform::scan;
 
-bool is_key(const platform::Key& key, char scan_code) {
-  return key.size() == 2 && key[0] == '\0' && key[1] == scan_code;
-}
+const platform::Key enter_key = platform::char_key(platform::ascii::enter);
 
 // Whether item `selection` may be chosen under `hot_letters`.
 bool available(const MenuRequest& request, int selection) {
@@ -85,7 +84,7 @@ void Toolkit::lightbar_menu(MenuRequest& request) {
     while (!handled) {
       platform::Key key = next_key();
       handled = true;
-      if (is_key(key, platform::scan::f1)) {
+      if (is_extended(key, scan::f1)) {
         if (request.allow_f1) {
           menu_.last_key = "?";
           request.selection = menu_.selection;
@@ -102,13 +101,13 @@ void Toolkit::lightbar_menu(MenuRequest& request) {
         break;
       }
       if (request.paging) {
-        if (is_key(key, platform::scan::page_down)) key = "F";
-        if (is_key(key, platform::scan::page_up)) key = "B";
+        if (is_extended(key, scan::page_down)) key = "F";
+        if (is_extended(key, scan::page_up)) key = "B";
       }
-      const bool up = is_key(key, platform::scan::up);
-      const bool down = is_key(key, platform::scan::down);
-      const bool left = is_key(key, platform::scan::left);
-      const bool right = is_key(key, platform::scan::right);
+      const bool up = is_extended(key, scan::up);
+      const bool down = is_extended(key, scan::down);
+      const bool left = is_extended(key, scan::left);
+      const bool right = is_extended(key, scan::right);
       if ((!request.vertical && (up || down)) || (request.vertical && (left || right))) {
         handled = false;
         continue;

@@ -160,7 +160,7 @@ platform::Key Toolkit::wait_key_or_exit(int row) {
   print("X", Role::emphasis, LineEnd::no);
   print(" to Exit or any other key to continue ...", Role::current, LineEnd::no);
   platform::Key key = next_key();
-  if (key == "x") key = "X";
+  if (platform::is_char(key, 'x')) key = "X";
   clear_row(row);
   return key;
 }

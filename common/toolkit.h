@@ -20,7 +20,7 @@ enum class Role { current, emphasis, bar, unavailable, field, data };
 // Whether a write is followed by a line end (cursor to column 1 of the next row).
 enum class LineEnd { no, yes };
 
-// Character codes and texts every screen uses.
+// Characters and texts every screen uses.
 namespace pc {
 inline constexpr char top_left = static_cast<char>(201);
 inline constexpr char top_right = static_cast<char>(187);
@@ -32,12 +32,6 @@ inline constexpr char arrow_up = 24;
 inline constexpr char arrow_down = 25;
 inline constexpr char arrow_right = 26;
 inline constexpr char arrow_left = 27;
-inline constexpr char enter = 13;
-inline constexpr char backspace = 8;
-inline constexpr char escape = 27;
-inline constexpr char ctrl_a = 1;
-inline constexpr char ctrl_f = 6;
-inline constexpr char ctrl_g = 7;
 inline constexpr char form_feed = 12;
 }  // namespace pc
 
@@ -58,7 +52,7 @@ struct MenuRequest {
   bool paging = false;  // PgDn acts as "F", PgUp as "B"
   bool resume = false;  // keep the selection, last key and origin of the previous call
   int selection = 1;    // out: the chosen item (from 1)
-  platform::Key key;    // out: "\r" chosen, "?" F1, " " space in space-select mode
+  platform::Key key;    // out: Enter chosen, "?" F1, " " space in space-select mode
 };
 
 // The screen and keyboard toolkit of a program: positioned printing in the

@@ -110,7 +110,7 @@ void selection_loop(Toolkit& tk, const CatalogLayout& layout, std::vector<Catalo
                 "Highlight desired catalog(s) and hit SPACEBAR to select. RETURN ends process.");
     platform::Key key;
     const int j = layout.count < 10 ? menu.choose(key) : grid.choose(key);
-    if (key != " ") return;
+    if (!platform::is_char(key, platform::ascii::space)) return;
     CatalogEntry& entry = list[static_cast<std::size_t>(j - 1)];
     if (entry.marked) {
       entry.marked = false;

@@ -6,14 +6,14 @@ namespace vocato::pick {
 
 namespace {
 
-bool is_extended(const platform::Key& key, char scan_code) {
-  return key.size() == 2 && key[0] == '\0' && key[1] == scan_code;
-}
+using platform::is_char;
+using platform::is_extended;
+namespace ascii = platform::ascii;
+namespace scan = platform::scan;
 
 bool ends_editing(const platform::Key& key) {
-  namespace scan = platform::scan;
-  if (key.size() == 1) return key[0] == pc::enter || key[0] == pc::ctrl_f || key[0] == pc::ctrl_a;
-  return is_extended(key, scan::down) || is_extended(key, scan::up) || is_extended(key, scan::end);
+  return is_char(key, ascii::enter) || is_char(key, ascii::ctrl_f) || is_char(key, ascii::ctrl_a) ||
+         is_extended(key, scan::down) || is_extended(key, scan::up) || is_extended(key, scan::end);
 }
 
 }  // namespace
@@ -26,13 +26,13 @@ std::string edit_fixed_field(Toolkit& toolkit, int row, int col, int width, std:
     toolkit.move_cursor(row, col + p - 1);
     const platform::Key key = toolkit.next_key();
     if (ends_editing(key)) break;
-    if (key.size() == 1 && key[0] == pc::backspace) {
+    if (is_char(key, ascii::backspace)) {
       if (p > 1) --p;
       text[static_cast<std::size_t>(p - 1)] = ' ';
       toolkit.print_at(row, col + p - 1, " ", Role::current, LineEnd::no);
-    } else if (is_extended(key, platform::scan::left)) {
+    } else if (is_extended(key, scan::left)) {
       if (p > 1) --p;
-    } else if (is_extended(key, platform::scan::right)) {
+    } else if (is_extended(key, scan::right)) {
       if (p < width) ++p;
     } else if (key.size() == 1 && key[0] >= 32 && key[0] <= 126) {
       // Escape, Delete and every other key are ignored.

@@ -9,27 +9,20 @@ namespace {
 const std::map<std::string, Key, std::less<>>& named_keys() {
   static const std::map<std::string, Key, std::less<>> names = [] {
     std::map<std::string, Key, std::less<>> table{
-        {"Enter", "\r"},
-        {"Esc", "\x1b"},
-        {"Tab", "\t"},
-        {"Bksp", "\b"},
-        {"Space", " "},
-        {"Up", extended_key(scan::up)},
-        {"Down", extended_key(scan::down)},
-        {"Left", extended_key(scan::left)},
-        {"Right", extended_key(scan::right)},
-        {"Home", extended_key(scan::home)},
-        {"End", extended_key(scan::end)},
-        {"PgUp", extended_key(scan::page_up)},
-        {"PgDn", extended_key(scan::page_down)},
-        {"Ins", extended_key(scan::ins)},
+        {"Enter", char_key(ascii::enter)},       {"Esc", char_key(ascii::escape)},
+        {"Tab", char_key(ascii::tab)},           {"Bksp", char_key(ascii::backspace)},
+        {"Space", char_key(ascii::space)},       {"Up", extended_key(scan::up)},
+        {"Down", extended_key(scan::down)},      {"Left", extended_key(scan::left)},
+        {"Right", extended_key(scan::right)},    {"Home", extended_key(scan::home)},
+        {"End", extended_key(scan::end)},        {"PgUp", extended_key(scan::page_up)},
+        {"PgDn", extended_key(scan::page_down)}, {"Ins", extended_key(scan::ins)},
         {"Del", extended_key(scan::del)},
     };
     for (int n = 1; n <= 10; ++n) {
       table.emplace("F" + std::to_string(n), extended_key(static_cast<char>(scan::f1 + n - 1)));
     }
     for (char letter = 'A'; letter <= 'Z'; ++letter) {
-      table.emplace(std::string("Ctrl-") + letter, Key(1, static_cast<char>(letter - 'A' + 1)));
+      table.emplace(std::string("Ctrl-") + letter, char_key(static_cast<char>(letter - 'A' + 1)));
     }
     return table;
   }();
