@@ -270,8 +270,7 @@ TEST(LightbarMenu, HelpLineIsLineOneOfTheSelectedItemsPage) {
   std::string bytes;
   for (int n = 1; n <= 140; ++n) bytes += padded("Help record " + std::to_string(n), 78);
   testing::write_file(f.machine.drive_dir(0) / "HELP.DOC", bytes);
-  const HelpTextFile help(
-      f.machine.drives->open("HELP.DOC", HelpTextFile::record_length, platform::OpenMode::random));
+  const HelpTextFile help(HelpTextFile::open(*f.machine.drives, "HELP.DOC"));
   MenuRequest request = menu_of(Kind::main);
   request.show_help_line = true;
   request.help = &help;

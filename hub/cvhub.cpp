@@ -84,10 +84,8 @@ void visit_main_menu(ProgramContext& ctx) {
   draw_main_screen(ctx);
 
   std::optional<HelpTextFile> help;
-  ctx.guard.step([&] {
-    help.emplace(
-        ctx.drives().open("HELP.DOC", HelpTextFile::record_length, platform::OpenMode::random));
-  });
+  ctx.guard.step(
+      [&] { help.emplace(HelpTextFile::open(ctx.drives(), records::main_menu_help_file_name)); });
   MenuRequest request;
   request.items = main_menu_items(ctx.session.person_name);
   request.hot_letters =
