@@ -18,6 +18,7 @@
 #include "platform/installation/settings.h"
 #include "platform/printer.h"
 #include "platform/virtual_screen.h"
+#include "setup/config_file.h"
 
 namespace {
 
@@ -131,7 +132,8 @@ int main(int argc, char** argv) {
   const fs::path home = line.home ? fs::path(*line.home) : platform::default_home_directory();
   platform::Settings settings;
   try {
-    platform::prepare_home(home, platform::installed_data_directory());
+    platform::prepare_home(home, platform::installed_data_directory(),
+                           {{setup::ConfigFile::name, setup::unset_config_file()}});
     settings = platform::load_settings(home);
   } catch (const std::exception& error) {
     std::cerr << "vocato: " << error.what() << "\n";

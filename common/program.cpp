@@ -66,6 +66,10 @@ void ProgramContext::hand_over(std::string_view program) {
   if (found) throw HandOver{std::string(program)};
 }
 
+void ProgramContext::delete_files(const std::vector<std::string>& names) {
+  for (const std::string& name : names) guard.step([&] { drives().remove(name); });
+}
+
 void ProgramContext::end_run() {
   platform.screen.flush();
   throw RunEnded{0};

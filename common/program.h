@@ -3,6 +3,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "common/colour_scheme.h"
 #include "common/disk_error_handler.h"
@@ -64,6 +65,9 @@ class ProgramContext {
   void hand_over(std::string_view program);
   // Returns to the operating system.
   [[noreturn]] void end_run();
+  // Deletes each file as a step of its own under the installed trap, so a
+  // file that cannot be deleted does not keep the others.
+  void delete_files(const std::vector<std::string>& names);
 };
 
 }  // namespace vocato

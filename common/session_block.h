@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace vocato {
 
@@ -26,5 +27,19 @@ struct SessionBlock {
   std::string resume_name_line;       // person_name padded to 31 for the output heading
   std::string resume_format_title;    // title of the chosen résumé format
 };
+
+// The letter of a session drive text in upper case ("a" gives 'A'); 0 when
+// the text is empty. Files on a drive are named with it ("A:SMITH.DMO").
+constexpr char drive_letter(std::string_view drive) {
+  if (drive.empty()) return 0;
+  const char letter = drive.front();
+  return letter >= 'a' && letter <= 'z' ? static_cast<char>(letter - 'a' + 'A') : letter;
+}
+inline char data_drive_letter(const SessionBlock& session) {
+  return drive_letter(session.data_drive);
+}
+inline char skill_drive_letter(const SessionBlock& session) {
+  return drive_letter(session.skill_drive);
+}
 
 }  // namespace vocato

@@ -5,7 +5,9 @@
 #include "common/help_text.h"
 #include "common/text.h"
 #include "hub/main_menu_table.h"
+#include "records/help_text_record.h"
 #include "records/person_files.h"
+#include "records/skill_files.h"
 
 namespace vocato::hub {
 
@@ -13,10 +15,6 @@ namespace {
 
 constexpr const char* version = " 1.20 ";
 constexpr const char* release_date = "03/31/1988";
-
-char data_drive_letter(const ProgramContext& ctx) {
-  return ctx.session.data_drive.empty() ? '\0' : ctx.session.data_drive[0];
-}
 
 void draw_main_screen(ProgramContext& ctx) {
   Toolkit& tk = ctx.toolkit;
@@ -36,19 +34,17 @@ void draw_main_screen(ProgramContext& ctx) {
 bool person_has_history(ProgramContext& ctx) {
   bool has_history = false;
   ctx.guard.step([&] {
-    const auto file =
-        records::open_person_file(ctx.drives(), data_drive_letter(ctx), ctx.session.file_name,
-                                  records::PersonFile::history, platform::OpenMode::random);
+    const auto file = records::open_person_file(ctx.drives(), data_drive_letter(ctx.session),
+                                                ctx.session.file_name, records::PersonFile::history,
+                                                platform::OpenMode::random);
     has_history = file.length_bytes() > 0;
   });
   return has_history;
 }
 
 void delete_skill_working_files(ProgramContext& ctx) {
-  for (const char* file : {"TMP.SKL", "SKILL.TBL"}) {
-    const std::string name = ctx.session.skill_drive + ":" + file;
-    ctx.guard.step([&] { ctx.drives().remove(name); });
-  }
+  const char drive = skill_drive_letter(ctx.session);
+  ctx.delete_files({records::skill_table_file_name(drive), records::skill_index_file_name(drive)});
 }
 
 // "Delete" + name: asks, then removes the person's four files with errors
@@ -63,11 +59,8 @@ bool delete_person(ProgramContext& ctx) {
     tk.draw_box(15, 18, 17, 47);
     tk.print_at(16, 22, "Are you sure? [Y/N]");
     if (tk.input_field(16, 42, 1, "Y\\N\\") == "Y") {
-      for (const auto kind : records::person_files) {
-        const std::string name =
-            records::person_file_name(data_drive_letter(ctx), ctx.session.file_name, kind);
-        ctx.guard.step([&] { ctx.drives().remove(name); });
-      }
+      ctx.delete_files(
+          records::person_file_names(data_drive_letter(ctx.session), ctx.session.file_name));
       deleted = true;
     }
   }

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "common/text.h"
-#include "pick/disk_services.h"
 #include "pick/edit_fixed_field.h"
 #include "pick/person_code.h"
 #include "pick/person_header.h"
@@ -29,7 +28,7 @@ bool is_duplicate(ProgramContext& ctx, const std::vector<std::string>& person_li
   // A listing that failed lists nothing; an existing person must still not
   // be overwritten.
   return ctx.drives().exists(
-      records::person_file_name(drive_letter(ctx.session.data_drive), name, PersonFile::header));
+      records::person_file_name(data_drive_letter(ctx.session), name, PersonFile::header));
 }
 
 std::string ask_file_name(Toolkit& tk) {
@@ -48,7 +47,7 @@ std::string ask_file_name(Toolkit& tk) {
 class NewPersonFiles {
  public:
   NewPersonFiles(ProgramContext& ctx, std::string name)
-      : ctx_(ctx), drive_(drive_letter(ctx.session.data_drive)), name_(std::move(name)) {}
+      : ctx_(ctx), drive_(data_drive_letter(ctx.session)), name_(std::move(name)) {}
 
   bool create_catalog() {
     InvalidFileNameTrap trap(ctx_.toolkit);

@@ -1,7 +1,6 @@
 #include "pick/person_header.h"
 
 #include "common/text.h"
-#include "pick/disk_services.h"
 #include "pick/pick_traps.h"
 #include "records/person_files.h"
 
@@ -10,7 +9,7 @@ namespace vocato::pick {
 namespace {
 
 platform::RecordFile open_header_file(ProgramContext& ctx, platform::OpenMode mode) {
-  return records::open_person_file(ctx.drives(), drive_letter(ctx.session.data_drive),
+  return records::open_person_file(ctx.drives(), data_drive_letter(ctx.session),
                                    ctx.session.file_name, records::PersonFile::header, mode);
 }
 

@@ -90,7 +90,7 @@ std::array<records::CatalogSlot, records::user_catalog_size> user_catalog(Progra
   ctx.guard.step([&] {
     std::array<records::CatalogSlot, records::user_catalog_size> read{};
     platform::RecordFile catalog = records::open_person_file(
-        ctx.drives(), drive_letter(ctx.session.data_drive), ctx.session.file_name,
+        ctx.drives(), data_drive_letter(ctx.session), ctx.session.file_name,
         records::PersonFile::catalog, platform::OpenMode::input);
     for (std::size_t k = 0; k < read.size(); ++k) {
       read[k].read_from(catalog, static_cast<long>(k + 1));
@@ -151,7 +151,7 @@ void write_index(ProgramContext& ctx, const platform::RecordFile& table, long re
 void build_skill_table(ProgramContext& ctx, PersonChoice& person,
                        const std::vector<std::string_view>& catalog_codes) {
   Toolkit& tk = ctx.toolkit;
-  const char skill_drive = drive_letter(ctx.session.skill_drive);
+  const char skill_drive = skill_drive_letter(ctx.session);
   show_patience(tk);
 
   for (int g = 1; g <= records::HeaderRecord::catalog_code_count; ++g) {

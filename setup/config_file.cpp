@@ -20,6 +20,11 @@ void ConfigFile::write(const ConfigRecord& record) {
   guard_.step([&] { record.write_to(file_, 1); });
 }
 
+std::string unset_config_file() {
+  const ConfigRecord unset;
+  return {unset.bytes().begin(), unset.bytes().end()};
+}
+
 void ConfigFile::close() {
   if (!file_.is_open()) return;
   guard_.step([&] { file_.close(); });

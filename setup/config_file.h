@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "common/error_guard.h"
 #include "platform/drives.h"
 #include "platform/record_file.h"
@@ -27,5 +29,9 @@ class ConfigFile {
   ErrorGuard& guard_;
   platform::RecordFile file_;
 };
+
+// The bytes of a configuration file that gives no setting yet, so that the
+// first run asks for every one.
+std::string unset_config_file();
 
 }  // namespace vocato::setup

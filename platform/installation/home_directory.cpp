@@ -50,15 +50,15 @@ void write_if_missing(const fs::path& path, const std::string& text) {
 
 }  // namespace
 
-void prepare_home(const fs::path& home, const fs::path& data_directory) {
+void prepare_home(const fs::path& home, const fs::path& data_directory,
+                  const std::vector<SeedFile>& seeds) {
   fs::create_directories(home);
   write_if_missing(home / settings_file_name, default_settings_text());
   const Settings settings = load_settings(home);
 
   fs::create_directories(settings.system_dir);
   copy_missing(data_directory / "system", settings.system_dir);
-  // Three unset settings ("?") and the two reserved bytes: the first run asks.
-  write_if_missing(settings.system_dir / "VIDODOZ.CNF", "???  ");
+  for (const SeedFile& seed : seeds) write_if_missing(settings.system_dir / seed.name, seed.bytes);
 
   const fs::path inside = home.lexically_normal();
   for (const auto& [letter, directory] : settings.drives) {

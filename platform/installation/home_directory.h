@@ -1,6 +1,8 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
 namespace vocato::platform {
 
@@ -11,10 +13,18 @@ std::filesystem::path default_home_directory();
 // executable (the build tree keeps the same layout as an installation).
 std::filesystem::path installed_data_directory();
 
-// Creates the home on first use and seeds what is missing: the program-disk
-// files into the program disk, the skill catalogs into a drive directory
-// when that directory is created, a VIDODOZ.CNF with its settings unset and
-// a vocato.conf with the defaults. Never overwrites a file that exists.
-void prepare_home(const std::filesystem::path& home, const std::filesystem::path& data_directory);
+// A file the program disk starts with that is not among the installed data
+// files: the system's own configuration file in its first state.
+struct SeedFile {
+  std::string name;
+  std::string bytes;
+};
+
+// Creates the home on first use and seeds what is missing: the installed
+// program-disk files and `seeds` into the program disk, the skill catalogs
+// into a drive directory when that directory is created, and a vocato.conf
+// with the defaults. Never overwrites a file that exists.
+void prepare_home(const std::filesystem::path& home, const std::filesystem::path& data_directory,
+                  const std::vector<SeedFile>& seeds);
 
 }  // namespace vocato::platform

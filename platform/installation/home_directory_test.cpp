@@ -47,10 +47,11 @@ class PrepareHomeTest : public ::testing::Test {
   test::TempDirectory temp_;
   fs::path data_;
   fs::path home_;
+  const std::vector<SeedFile> seeds_{{"VIDODOZ.CNF", "???  "}};
 };
 
 TEST_F(PrepareHomeTest, SeedsAFreshHome) {
-  prepare_home(home_, data_);
+  prepare_home(home_, data_, seeds_);
 
   EXPECT_EQ(read_bytes(home_ / settings_file_name), default_settings_text());
   EXPECT_EQ(names_in(home_ / "SYSTEM"),
@@ -71,8 +72,8 @@ TEST_F(PrepareHomeTest, NeverOverwritesAFileThatExists) {
   fs::create_directories(home_ / "B");
   write_bytes(home_ / "A" / "01.SKL", "my catalog");
 
-  prepare_home(home_, data_);
-  prepare_home(home_, data_);
+  prepare_home(home_, data_, seeds_);
+  prepare_home(home_, data_, seeds_);
 
   EXPECT_EQ(read_bytes(home_ / settings_file_name), "spool = MINE.TXT\n");
   EXPECT_EQ(read_bytes(home_ / "SYSTEM" / "HELP.DOC"), "my help");
@@ -91,7 +92,7 @@ TEST_F(PrepareHomeTest, DoesNotCreateADriveDirectoryOutsideTheHome) {
                                               "\n"
                                               "drive.C = ../beside\n"
                                               "drive.D = disks/D\n");
-  prepare_home(home_, data_);
+  prepare_home(home_, data_, seeds_);
 
   EXPECT_FALSE(fs::exists(outside));
   EXPECT_FALSE(fs::exists(temp_.path() / "beside"));
