@@ -141,7 +141,7 @@ PersonChoice new_name_dialogue(ProgramContext& ctx, const std::vector<std::strin
       files.remove_made_files();
       continue;
     }
-    ctx.session.person_name = person_name_from(person.header);
+    ctx.session.person_name = person.header.person_name();
     return person;
   }
 }

@@ -1,6 +1,5 @@
 #include "pick/person_header.h"
 
-#include "common/text.h"
 #include "pick/pick_traps.h"
 #include "records/person_files.h"
 
@@ -14,16 +13,6 @@ platform::RecordFile open_header_file(ProgramContext& ctx, platform::OpenMode mo
 }
 
 }  // namespace
-
-std::string person_name_from(const records::HeaderRecord& header) {
-  // Bytes past the end of a short file read as NULs; they are trimmed like
-  // the padding.
-  if (header.byte_at(30) == ' ') {
-    return trimmed_of_blanks_and_nuls(header.text(records::bytes_at(15, 30))) + " " +
-           trimmed_of_blanks_and_nuls(header.text(records::bytes_at(31, 45)));
-  }
-  return trimmed_of_blanks_and_nuls(header.text(records::HeaderRecord::name_field));
-}
 
 std::optional<records::HeaderRecord> read_person_header(ProgramContext& ctx) {
   records::HeaderRecord header;

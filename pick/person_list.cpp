@@ -91,7 +91,7 @@ PersonChoice select_person(ProgramContext& ctx) {
 
     ctx.session.file_name = entries[k - 1];
     if (const auto header = read_person_header(ctx)) {
-      ctx.session.person_name = person_name_from(*header);
+      ctx.session.person_name = header->person_name();
       return PersonChoice{*header, false};
     }
     // The person's file could not be read: the list is made again.

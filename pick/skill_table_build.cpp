@@ -154,7 +154,7 @@ void build_skill_table(ProgramContext& ctx, PersonChoice& person,
   const char skill_drive = skill_drive_letter(ctx.session);
   show_patience(tk);
 
-  for (int g = 1; g <= records::HeaderRecord::catalog_code_count; ++g) {
+  for (int g = 1; g <= records::HeaderRecord::catalog_codes.count; ++g) {
     const auto chosen = static_cast<std::size_t>(g - 1);
     person.header.set_catalog_code(g, chosen < catalog_codes.size() ? catalog_codes[chosen] : "  ");
   }

@@ -1,10 +1,10 @@
-#include "pick/person_header.h"
+#include "records/header_record.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-namespace vocato::pick {
+namespace vocato::records {
 namespace {
 
 struct NameCase {
@@ -22,9 +22,9 @@ void PrintTo(const NameCase& c, std::ostream* out) {
 class PersonNameTest : public ::testing::TestWithParam<NameCase> {};
 
 TEST_P(PersonNameTest, FollowsTheSixteenthCharacter) {
-  records::HeaderRecord header;
+  HeaderRecord header;
   header.set_name(GetParam().name_field);
-  EXPECT_EQ(person_name_from(header), GetParam().expected);
+  EXPECT_EQ(header.person_name(), GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -39,10 +39,16 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& test_case) { return std::string(test_case.param.label); });
 
 TEST(PersonNameTest, NulBytesOfAShortFileAreNotPartOfTheName) {
-  records::HeaderRecord header;  // NULs, as a record read past the end of the file
-  header.set_text(records::bytes_at(15, 20), "Bo Ek ");
-  EXPECT_EQ(person_name_from(header), "Bo Ek");
+  HeaderRecord header;  // NULs, as a record read past the end of the file
+  header.set_text(bytes_at(15, 20), "Bo Ek ");
+  EXPECT_EQ(header.person_name(), "Bo Ek");
+}
+
+TEST(TrimmedOfBlanksAndNuls, KeepsWhatComesBeforeThePadding) {
+  EXPECT_EQ(trimmed_of_blanks_and_nuls(std::string("AB \0 \0", 6)), "AB");
+  EXPECT_EQ(trimmed_of_blanks_and_nuls(std::string("\0A\0", 3)), std::string("\0A", 2));
+  EXPECT_EQ(trimmed_of_blanks_and_nuls(std::string(" \0", 2)), "");
 }
 
 }  // namespace
-}  // namespace vocato::pick
+}  // namespace vocato::records
