@@ -18,9 +18,4 @@ TrapDecision DialogueErrorTrap::on_error(int /*error_number*/) {
   return TrapDecision::skip;
 }
 
-TrapDecision PromptThenSkip::on_error(int error_number) {
-  handler_.on_error(error_number);
-  return TrapDecision::skip;
-}
-
 }  // namespace vocato::pick

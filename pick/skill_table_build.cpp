@@ -83,8 +83,7 @@ long write_sorted_part(ProgramContext& ctx, platform::RecordFile& table,
 std::array<records::CatalogSlot, records::user_catalog_size> user_catalog(ProgramContext& ctx) {
   std::array<records::CatalogSlot, records::user_catalog_size> slots{};
   DiskErrorHandler& handler = ctx.disk_error_handler;
-  const int handled_before = handler.handles_missing_file;
-  handler.handles_missing_file = 1;
+  const ReportMissingFiles reported(handler);
   PromptThenSkip trap(handler);
   TrapScope scope(ctx.guard, trap);
   ctx.guard.step([&] {
@@ -100,8 +99,7 @@ std::array<records::CatalogSlot, records::user_catalog_size> user_catalog(Progra
     catalog.close();
     slots = read;
   });
-  handler.handles_missing_file = handled_before;
-  handler.error_outcome = 0;
+  handler.error_outcome = ErrorOutcome::repeated;
   return slots;
 }
 
