@@ -94,9 +94,9 @@ void visit_main_menu(ProgramContext& ctx) {
   for (;;) {
     request.resume = f1_item.has_value();
     if (f1_item) request.selection = *f1_item;
-    tk.lightbar_menu(request);
-    const int item = request.selection;
-    if (request.key == "?") {
+    const MenuResult result = tk.lightbar_menu(request);
+    const int item = result.selection;
+    if (result.help_asked()) {
       f1_item = item;
       if (help) show_help(tk, *help, item, 2, 23);
       tk.clear_screen();

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "common/text.h"
-#include "pick/edit_fixed_field.h"
 #include "pick/person_code.h"
 #include "pick/person_header.h"
 #include "pick/pick_traps.h"
@@ -36,7 +35,7 @@ std::string ask_file_name(Toolkit& tk) {
   tk.print_at(17, 1, "Enter Name for future file retrieval (up to 8 letters) :", Role::bar,
               LineEnd::no);
   std::string name =
-      edit_fixed_field(tk, 17, 57, file_name_width, std::string(file_name_width, ' '));
+      tk.edit_fixed_field(17, 57, file_name_width, std::string(file_name_width, ' '));
   trim_right(name);
   to_upper(name);
   return name;
@@ -110,7 +109,7 @@ class NewPersonFiles {
 PersonChoice new_name_dialogue(ProgramContext& ctx, const std::vector<std::string>& person_list) {
   Toolkit& tk = ctx.toolkit;
   tk.print_at(17, 1, "Enter Name EXACTLY as it will appear on RESUME:", Role::bar, LineEnd::no);
-  const std::string typed = edit_fixed_field(tk, 17, 48, name_width, std::string(name_width, ' '));
+  const std::string typed = tk.edit_fixed_field(17, 48, name_width, std::string(name_width, ' '));
   tk.print_at(17, 1, blank_line, Role::current, LineEnd::no);
 
   PersonChoice person{records::HeaderRecord::for_new_person(person_code(typed), typed), true};

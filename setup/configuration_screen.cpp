@@ -92,8 +92,7 @@ class ConfigurationScreen {
     menu.top_row = 20;
     menu.left_col = 2;
     toolkit_.set_normal();
-    toolkit_.lightbar_menu(menu);
-    return menu.selection;
+    return toolkit_.lightbar_menu(menu).selection;
   }
 
   // The previous person's working files go; a file that is not there, and a

@@ -1,4 +1,4 @@
-#include "pick/edit_fixed_field.h"
+#include "common/fixed_field_editor.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include "common/test_support/program_harness.h"
 #include "common/test_support/screen_text.h"
 
-namespace vocato::pick {
+namespace vocato {
 namespace {
 
 struct EditCase {
@@ -29,13 +29,13 @@ class EditFixedFieldTest : public ::testing::TestWithParam<EditCase> {
  protected:
   vocato::testing::Machine machine;
   ColourScheme scheme = derive_colour_scheme(2);
-  Toolkit toolkit{machine.screen, *machine.keys_, scheme};
+  ScreenWriter writer{machine.screen, scheme};
 };
 
 TEST_P(EditFixedFieldTest, EditsInOverwriteMode) {
   const EditCase& c = GetParam();
   machine.type(c.keys + "<Enter>");
-  const std::string result = edit_fixed_field(toolkit, 17, 57, 8, c.start);
+  const std::string result = edit_fixed_field(writer, *machine.keys_, 17, 57, 8, c.start);
   EXPECT_EQ(result, c.result);
   EXPECT_EQ(machine.keys_read(), c.keys_read);
   EXPECT_EQ(vocato::testing::text_at(machine.screen, 17, 57, 64), c.result);
@@ -64,11 +64,11 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(EditFixedFieldScreen, BackspaceOnTheFirstCharacterOfAGivenText) {
   vocato::testing::Machine machine;
   const ColourScheme scheme = derive_colour_scheme(2);
-  Toolkit toolkit(machine.screen, *machine.keys_, scheme);
+  ScreenWriter writer(machine.screen, scheme);
   machine.type("<Bksp><Enter>");
-  EXPECT_EQ(edit_fixed_field(toolkit, 17, 57, 8, "XYZ     "), " YZ     ");
+  EXPECT_EQ(edit_fixed_field(writer, *machine.keys_, 17, 57, 8, "XYZ     "), " YZ     ");
   EXPECT_EQ(machine.screen.cursor_shape(), platform::CursorShape::hidden);
 }
 
 }  // namespace
-}  // namespace vocato::pick
+}  // namespace vocato

@@ -1,4 +1,4 @@
-#include "common/toolkit.h"
+#include "common/screen_writer.h"
 
 #include <gtest/gtest.h>
 
@@ -6,6 +6,7 @@
 
 #include "common/test_support/program_fixture.h"
 #include "common/test_support/screen_text.h"
+#include "common/toolkit.h"
 #include "platform/cp437.h"
 #include "platform/headless/scripted_keys.h"
 
@@ -34,7 +35,7 @@ void fill_screen(platform::Screen& screen, char c) {
   }
 }
 
-TEST(Toolkit, EachRoleWritesInItsColoursAndLeavesTheNormalOnesSet) {
+TEST(ScreenWriter, EachRoleWritesInItsColoursAndLeavesTheNormalOnesSet) {
   const struct {
     Role role;
     const char* colours;
@@ -56,7 +57,7 @@ TEST(Toolkit, EachRoleWritesInItsColoursAndLeavesTheNormalOnesSet) {
   }
 }
 
-TEST(Toolkit, CurrentRoleKeepsTheColoursSetBefore) {
+TEST(ScreenWriter, CurrentRoleKeepsTheColoursSetBefore) {
   testing::ProgramFixture f;
   Toolkit& tk = f.ctx.toolkit;
   tk.set_colours(5, 1);
@@ -78,7 +79,7 @@ TEST(Toolkit, CurrentRoleKeepsTheColoursSetBefore) {
   EXPECT_EQ(colours_at(f.machine.screen, 3, 15), "2/0");
 }
 
-TEST(Toolkit, ALineEndMovesToColumnOneOfTheNextRow) {
+TEST(ScreenWriter, ALineEndMovesToColumnOneOfTheNextRow) {
   testing::ProgramFixture f;
   Toolkit& tk = f.ctx.toolkit;
   const auto& screen = f.machine.screen;
@@ -95,7 +96,7 @@ TEST(Toolkit, ALineEndMovesToColumnOneOfTheNextRow) {
   EXPECT_EQ(text_at(screen, 8, 10, 13), "EFGH");
 }
 
-TEST(Toolkit, TextReachingColumn80WrapsOnlyWhenMoreFollows) {
+TEST(ScreenWriter, TextReachingColumn80WrapsOnlyWhenMoreFollows) {
   testing::ProgramFixture f;
   Toolkit& tk = f.ctx.toolkit;
   const auto& screen = f.machine.screen;
@@ -110,7 +111,7 @@ TEST(Toolkit, TextReachingColumn80WrapsOnlyWhenMoreFollows) {
   EXPECT_EQ(screen.cursor_col(), 3);
 }
 
-TEST(Toolkit, ALineEndOnRow24ScrollsRowsOneTo24) {
+TEST(ScreenWriter, ALineEndOnRow24ScrollsRowsOneTo24) {
   testing::ProgramFixture f;
   Toolkit& tk = f.ctx.toolkit;
   auto& screen = f.machine.screen;
@@ -126,7 +127,7 @@ TEST(Toolkit, ALineEndOnRow24ScrollsRowsOneTo24) {
   EXPECT_EQ(screen.cursor_col(), 1);
 }
 
-TEST(Toolkit, FieldFillIsDotsInColourAndSpacesOnMonochrome) {
+TEST(ScreenWriter, FieldFillIsDotsInColourAndSpacesOnMonochrome) {
   const struct {
     int display_type;
     char fill;
@@ -145,7 +146,7 @@ TEST(Toolkit, FieldFillIsDotsInColourAndSpacesOnMonochrome) {
   }
 }
 
-TEST(Toolkit, DrawBoxFramesRowsTopToBottomAndColumnsLeftToRightMinusOne) {
+TEST(ScreenWriter, DrawBoxFramesRowsTopToBottomAndColumnsLeftToRightMinusOne) {
   testing::ProgramFixture f;
   Toolkit& tk = f.ctx.toolkit;
   const auto& screen = f.machine.screen;
@@ -169,7 +170,7 @@ TEST(Toolkit, DrawBoxFramesRowsTopToBottomAndColumnsLeftToRightMinusOne) {
   EXPECT_EQ(colours_at(screen, 10, 40), "1/0");
 }
 
-TEST(Toolkit, ClearRowBlanksColumnsOneTo77AndHomesTheCursor) {
+TEST(ScreenWriter, ClearRowBlanksColumnsOneTo77AndHomesTheCursor) {
   testing::ProgramFixture f;
   fill_screen(f.machine.screen, 'x');
   f.ctx.toolkit.clear_row(12);
@@ -177,51 +178,6 @@ TEST(Toolkit, ClearRowBlanksColumnsOneTo77AndHomesTheCursor) {
   EXPECT_EQ(text_at(f.machine.screen, 11, 1, 80), std::string(80, 'x'));
   EXPECT_EQ(f.machine.screen.cursor_row(), 1);
   EXPECT_EQ(f.machine.screen.cursor_col(), 1);
-}
-
-TEST(Toolkit, WaitAnyKeyPromptsOnTheRowThenClearsIt) {
-  testing::ProgramFixture f;
-  f.machine.type("k");
-  f.ctx.toolkit.set_emphasis();
-  f.ctx.toolkit.wait_any_key(23);
-
-  ASSERT_EQ(f.keys.waits(), 1u);
-  const auto& at_wait = f.keys.at_wait(0);
-  EXPECT_EQ(text_at(at_wait, 23, 1, 80),
-            std::string(26, ' ') + "Press any key to continue" + std::string(29, ' '))
-      << screen_dump(at_wait);
-  EXPECT_EQ(colours_at(at_wait, 23, 27), "14/0") << "in the current colours";
-  EXPECT_EQ(text_at(f.machine.screen, 23, 1, 80), std::string(80, ' '));
-  EXPECT_EQ(f.machine.screen.cursor_row(), 1);
-  EXPECT_EQ(f.machine.screen.cursor_col(), 1);
-  EXPECT_EQ(f.machine.keys_read(), 1u);
-}
-
-TEST(Toolkit, WaitKeyOrExitFoldsALowerCaseX) {
-  const struct {
-    const char* script;
-    std::string key;
-  } cases[] = {
-      {"x", "X"}, {"X", "X"}, {"a", "a"}, {"<Enter>", "\r"}, {"<F1>", std::string("\0;", 2)},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.script);
-    testing::ProgramFixture f;
-    f.machine.type(c.script);
-    f.ctx.toolkit.set_colours(3, 0);
-    EXPECT_EQ(f.ctx.toolkit.wait_key_or_exit(20), c.key);
-
-    ASSERT_EQ(f.keys.waits(), 1u);
-    const auto& at_wait = f.keys.at_wait(0);
-    const std::string prompt = "Press X to Exit or any other key to continue ...";
-    EXPECT_EQ(text_at(at_wait, 20, 1, 80),
-              std::string(14, ' ') + prompt + std::string(80 - 14 - prompt.size(), ' '))
-        << screen_dump(at_wait);
-    EXPECT_EQ(colours_at(at_wait, 20, 15), "3/0") << "\"Press \" in the current colours";
-    EXPECT_EQ(colours_at(at_wait, 20, 21), "14/0") << "X in emphasis";
-    EXPECT_EQ(colours_at(at_wait, 20, 22), "2/0") << "the rest in normal colours";
-    EXPECT_EQ(text_at(f.machine.screen, 20, 1, 77), std::string(77, ' '));
-  }
 }
 
 }  // namespace

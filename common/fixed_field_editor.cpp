@@ -1,8 +1,8 @@
-#include "pick/edit_fixed_field.h"
+#include "common/fixed_field_editor.h"
 
-#include "platform/keys.h"
+#include "common/prompts.h"
 
-namespace vocato::pick {
+namespace vocato {
 
 namespace {
 
@@ -18,18 +18,19 @@ bool ends_editing(const platform::Key& key) {
 
 }  // namespace
 
-std::string edit_fixed_field(Toolkit& toolkit, int row, int col, int width, std::string text) {
+std::string edit_fixed_field(ScreenWriter& writer, platform::KeySource& keys, int row, int col,
+                             int width, std::string text) {
   text.resize(static_cast<std::size_t>(width), ' ');
-  toolkit.show_cursor();
+  writer.show_cursor();
   int p = 1;
   while (p <= width) {
-    toolkit.move_cursor(row, col + p - 1);
-    const platform::Key key = toolkit.next_key();
+    writer.move_cursor(row, col + p - 1);
+    const platform::Key key = next_key(writer, keys);
     if (ends_editing(key)) break;
     if (is_char(key, ascii::backspace)) {
       if (p > 1) --p;
       text[static_cast<std::size_t>(p - 1)] = ' ';
-      toolkit.print_at(row, col + p - 1, " ", Role::current, LineEnd::no);
+      writer.print_at(row, col + p - 1, " ", Role::current, LineEnd::no);
     } else if (is_extended(key, scan::left)) {
       if (p > 1) --p;
     } else if (is_extended(key, scan::right)) {
@@ -37,13 +38,13 @@ std::string edit_fixed_field(Toolkit& toolkit, int row, int col, int width, std:
     } else if (key.size() == 1 && key[0] >= 32 && key[0] <= 126) {
       // Escape, Delete and every other key are ignored.
       text[static_cast<std::size_t>(p - 1)] = key[0];
-      toolkit.print_at(row, col + p - 1, key, Role::current, LineEnd::no);
+      writer.print_at(row, col + p - 1, key, Role::current, LineEnd::no);
       ++p;
     }
   }
-  toolkit.hide_cursor();
-  toolkit.set_normal();
+  writer.hide_cursor();
+  writer.set_normal();
   return text;
 }
 
-}  // namespace vocato::pick
+}  // namespace vocato

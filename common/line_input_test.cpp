@@ -1,3 +1,5 @@
+#include "common/line_input.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
