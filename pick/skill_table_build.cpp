@@ -11,6 +11,7 @@
 #include "records/person_files.h"
 #include "records/skill_files.h"
 #include "records/skill_record.h"
+#include "records/skill_table.h"
 
 namespace vocato::pick {
 
@@ -103,28 +104,24 @@ std::array<records::CatalogSlot, records::user_catalog_size> user_catalog(Progra
   return slots;
 }
 
-void write_user_tail(ProgramContext& ctx, platform::RecordFile& table, long m) {
+void write_user_tail(ProgramContext& ctx, records::SkillTable& table) {
   const auto slots = user_catalog(ctx);
   ctx.guard.step([&] {
     for (int k = 1; k <= records::user_catalog_size; ++k) {
-      const SkillRecord record(records::user_skill_code(k),
-                               slots[static_cast<std::size_t>(k - 1)].name());
-      record.write_to(table, m + k);
+      table.write_user_skill(k, slots[static_cast<std::size_t>(k - 1)].name());
     }
   });
 }
 
 // SKILL.TBL: one entry per record of the table, ordered by the decimal text
 // of the skill code.
-void write_index(ProgramContext& ctx, const platform::RecordFile& table, long record_total,
+void write_index(ProgramContext& ctx, const records::SkillTable& table,
                  const std::string& index_name) {
   std::vector<std::string> entries;
   ctx.guard.step([&] {
     entries.clear();
-    SkillRecord record;
-    for (long r = 1; r <= record_total; ++r) {
-      record.read_from(table, r);
-      entries.push_back(records::skill_code_text(record.code()) +
+    for (long r = 1; r <= table.record_count(); ++r) {
+      entries.push_back(records::skill_code_text(table.record(r).code()) +
                         int16_text(static_cast<std::int16_t>(r)));
     }
   });
@@ -184,10 +181,9 @@ void build_skill_table(ProgramContext& ctx, PersonChoice& person,
   // need it are left out.
   if (!table.is_open()) return;
 
-  const long m = write_sorted_part(ctx, table, entries);
-  write_user_tail(ctx, table, m);
-  write_index(ctx, table, m + records::user_catalog_size,
-              records::skill_index_file_name(skill_drive));
+  records::SkillTable skills(table, write_sorted_part(ctx, table, entries));
+  write_user_tail(ctx, skills);
+  write_index(ctx, skills, records::skill_index_file_name(skill_drive));
   ctx.guard.step([&] { table.close(); });
 }
 
