@@ -78,7 +78,7 @@ std::filesystem::path Drives::resolve(std::string_view name) const {
   return *directory / wanted;
 }
 
-RecordFile Drives::open(std::string_view name, std::size_t record_length, OpenMode mode) {
+OpenFile Drives::open_file(std::string_view name, int flags) {
   check_fault(Operation::open, name);
   auto path = resolve(name);
   if (open_paths_.contains(path)) {
@@ -90,12 +90,17 @@ RecordFile Drives::open(std::string_view name, std::size_t record_length, OpenMo
   if (std::filesystem::is_directory(path, ec)) {
     throw PlatformError(error_number::file_not_found, "is a directory " + path.string());
   }
-  const int fd = ::open(path.c_str(), open_flags(mode) | O_CLOEXEC, 0644);
+  const int fd = ::open(path.c_str(), flags | O_CLOEXEC, 0644);
   if (fd < 0) throw PlatformError(error_number_from_errno(errno), "open " + path.string());
   open_paths_.insert(path);
-  return RecordFile(
-      fd, record_length, path, [this, path] { open_paths_.erase(path); }, faults_);
+  return OpenFile(
+      fd, path, [this, path] { open_paths_.erase(path); }, faults_);
 }
+
+RecordFile Drives::open(std::string_view name, std::size_t record_length, OpenMode mode) {
+  return RecordFile(open_file(name, open_flags(mode)), record_length);
+}
+
 
 void Drives::remove(std::string_view name) {
   check_fault(Operation::remove, name);

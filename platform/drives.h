@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/fault_injector.h"
+#include "platform/open_file.h"
 #include "platform/record_file.h"
 
 namespace vocato::platform {
@@ -47,6 +48,7 @@ class Drives {
 
  private:
   std::filesystem::path resolve(std::string_view name) const;
+  OpenFile open_file(std::string_view name, int flags);
   void check_fault(Operation operation, std::string_view name) const;
 
   std::filesystem::path current_;
