@@ -101,6 +101,13 @@ RecordFile Drives::open(std::string_view name, std::size_t record_length, OpenMo
   return RecordFile(open_file(name, open_flags(mode)), record_length);
 }
 
+TextFile Drives::create_text(std::string_view name) {
+  return TextFile(open_file(name, open_flags(OpenMode::output)));
+}
+
+TextFile Drives::open_text(std::string_view name) {
+  return TextFile(open_file(name, open_flags(OpenMode::input)));
+}
 
 void Drives::remove(std::string_view name) {
   check_fault(Operation::remove, name);

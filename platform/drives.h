@@ -12,6 +12,7 @@
 #include "platform/fault_injector.h"
 #include "platform/open_file.h"
 #include "platform/record_file.h"
+#include "platform/text_file.h"
 
 namespace vocato::platform {
 
@@ -30,6 +31,11 @@ class Drives {
   Drives(std::filesystem::path current, std::map<char, std::filesystem::path> letters);
 
   RecordFile open(std::string_view name, std::size_t record_length, OpenMode mode);
+  // A text file to be written from its start: created empty, replacing any
+  // old contents.
+  TextFile create_text(std::string_view name);
+  // A text file to be read; it must exist.
+  TextFile open_text(std::string_view name);
   // Deletes a file; a missing file is error 53, an open one 55.
   void remove(std::string_view name);
   bool exists(std::string_view name) const;
