@@ -5,9 +5,9 @@
 
 namespace vocato {
 
-ProgramEntry ProgramRegistry::find(std::string_view name) const {
+const ProgramEntry* ProgramRegistry::find(std::string_view name) const {
   const auto found = entries_.find(name);
-  return found == entries_.end() ? nullptr : found->second;
+  return found == entries_.end() ? nullptr : &found->second;
 }
 
 namespace {
@@ -27,10 +27,10 @@ int run_system(SystemContext& system, std::string_view first) {
   SessionBlock session;
   std::string next(first);
   for (;;) {
-    const ProgramEntry entry = system.programs.find(next);
+    const ProgramEntry* entry = system.programs.find(next);
     if (entry == nullptr) return 1;
     try {
-      entry(session, system);
+      (*entry)(session, system);
       send_leftover_print_job(system.platform.printer);
       return 0;
     } catch (const HandOver& hand_over) {

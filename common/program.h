@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -25,14 +26,15 @@ struct SystemContext {
 // A program of the system: it runs from its beginning with the session
 // block; it ends by throwing HandOver or RunEnded, or by returning, which
 // ends the run like an ordinary return to the operating system.
-using ProgramEntry = void (*)(SessionBlock& session, SystemContext& system);
+using ProgramEntry = std::function<void(SessionBlock& session, SystemContext& system)>;
 
 // The programs of this build, by name ("CVSETUP", "CVHUB" ...). A program
 // that is not registered cannot be found.
 class ProgramRegistry {
  public:
-  void add(std::string name, ProgramEntry entry) { entries_[std::move(name)] = entry; }
-  ProgramEntry find(std::string_view name) const;
+  void add(std::string name, ProgramEntry entry) { entries_[std::move(name)] = std::move(entry); }
+  // The program `name`, or nullptr when this build has none of that name.
+  const ProgramEntry* find(std::string_view name) const;
 
  private:
   std::map<std::string, ProgramEntry, std::less<>> entries_;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "common/test_support/program_fixture.h"
+#include "common/test_support/screen_region.h"
 #include "common/test_support/screen_text.h"
 #include "common/toolkit.h"
 #include "platform/cp437.h"
@@ -144,6 +145,19 @@ TEST(ScreenWriter, FieldFillIsDotsInColourAndSpacesOnMonochrome) {
     EXPECT_EQ(colours_at(f.machine.screen, 7, 4), c.colours);
     EXPECT_EQ(colours_at(f.machine.screen, 7, 77), c.colours);
   }
+}
+
+TEST(ScreenWriter, ASmallBoxClearsItsInsideAndLeavesItsSurroundings) {
+  testing::ProgramFixture f;
+  fill_screen(f.machine.screen, 'x');
+  f.ctx.toolkit.draw_box(2, 5, 5, 11);
+  EXPECT_TRUE(testing::screen_shows(f.machine.screen, 1, 4, R"(
+xxxxxxxx
+x╔════╗x
+x║    ║x
+x║    ║x
+x╚════╝x
+xxxxxxxx)"));
 }
 
 TEST(ScreenWriter, DrawBoxFramesRowsTopToBottomAndColumnsLeftToRightMinusOne) {

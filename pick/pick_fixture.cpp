@@ -1,27 +1,8 @@
 #include "pick/pick_fixture.h"
 
-#include "common/run_control.h"
 #include "pick/cvpick.h"
-#include "platform/headless/scripted_keys.h"
 
 namespace vocato::pick::test {
-
-namespace {
-
-std::optional<SessionBlock>* hub_capture = nullptr;
-
-void stub_setup(SessionBlock& session, SystemContext& /*system*/) {
-  session.data_drive = "A";
-  session.skill_drive = "A";
-  session.display_type = display::colour;
-  throw HandOver{"CVPICK"};
-}
-
-void stub_hub(SessionBlock& session, SystemContext& /*system*/) {
-  if (hub_capture != nullptr) *hub_capture = session;
-}
-
-}  // namespace
 
 std::string skill_bytes(const std::vector<Skill>& skills) {
   std::string bytes;
@@ -47,23 +28,20 @@ std::string header_bytes(std::string_view name, std::string_view catalog_codes) 
   return bytes;
 }
 
+PickTest::PickTest() {
+  scenario.start_session.data_drive = "A";
+  scenario.start_session.skill_drive = "A";
+  scenario.start_session.display_type = display::colour;
+  scenario.add_start("CVSETUP", "CVPICK");
+  scenario.add("CVPICK", run_cvpick);
+  scenario.add_recorder("CVHUB");
+}
+
 End PickTest::run(std::string_view keys) {
-  machine.type(keys);
-  ProgramRegistry programs;
-  programs.add("CVSETUP", stub_setup);
-  programs.add("CVPICK", run_cvpick);
-  programs.add("CVHUB", stub_hub);
-  platform::Platform platform = machine.platform();
-  SystemContext system{platform, programs};
-  hub_session.reset();
-  hub_capture = &hub_session;
-  try {
-    status = run_system(system, "CVSETUP");
-  } catch (const platform::KeysExhausted&) {
-    hub_capture = nullptr;
-    return End::keys_out;
-  }
-  hub_capture = nullptr;
+  const vocato::testing::RunOutcome outcome = scenario.run("CVSETUP", keys);
+  status = outcome.status;
+  hub_session = scenario.received("CVHUB");
+  if (outcome.keys_ran_out) return End::keys_out;
   return hub_session ? End::hub : End::run_ended;
 }
 

@@ -13,6 +13,7 @@
 
 #include "common/program.h"
 #include "common/test_support/program_harness.h"
+#include "common/test_support/program_scenario.h"
 #include "common/test_support/screen_text.h"
 
 namespace vocato::pick::test {
@@ -33,6 +34,7 @@ enum class End { hub, run_ended, keys_out };
 // colour display) and a stub CVHUB that records the session it receives.
 class PickTest : public ::testing::Test {
  protected:
+  PickTest();
   End run(std::string_view keys);
 
   std::filesystem::path on_a(std::string_view file) const { return machine.drive_dir('A') / file; }
@@ -59,6 +61,7 @@ class PickTest : public ::testing::Test {
   std::string dump() const { return vocato::testing::screen_dump(machine.screen); }
 
   vocato::testing::Machine machine;
+  vocato::testing::ProgramScenario scenario{machine};
   std::optional<SessionBlock> hub_session;
   int status = -1;
 };

@@ -6,7 +6,6 @@
 
 #include <array>
 #include <cstdint>
-#include <fstream>
 #include <functional>
 #include <map>
 #include <set>
@@ -14,22 +13,15 @@
 #include <vector>
 
 #include "platform/platform_error.h"
-#include "platform/test_temp_directory.h"
+#include "platform/test_support/scratch_directory.h"
 
 namespace vocato::platform {
 namespace {
 
 namespace fs = std::filesystem;
 
-void write_bytes(const fs::path& path, std::string_view bytes) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
-
-std::string read_bytes(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using testing::read_file;
+using testing::write_file;
 
 // Every path below `root`, to show that a refused name created nothing.
 std::set<std::string> tree_of(const fs::path& root) {
@@ -69,7 +61,7 @@ class DrivesTest : public ::testing::Test {
   }
   fs::path dir(const char* name) const { return home_ / name; }
 
-  test::TempDirectory temp_;
+  testing::ScratchDirectory temp_;
   fs::path home_;
   Drives drives_;
 };
@@ -117,7 +109,7 @@ TEST_F(DrivesTest, CreatesNamesInUpperCaseAndFindsThemWhateverTheirCase) {
   { drives_.open("a:new.dat", 4, OpenMode::random); }
   EXPECT_EQ(tree_of(dir("A")), (std::set<std::string>{"DIR", "NEW.DAT"}));
 
-  write_bytes(dir("A") / "smith.dmo", "DATA");
+  write_file(dir("A") / "smith.dmo", "DATA");
   {
     const RecordFile file = drives_.open("A:SMITH.DMO", 4, OpenMode::input);
     std::array<std::uint8_t, 4> record{};
@@ -143,7 +135,7 @@ TEST_F(DrivesTest, ListMatchesTheExtensionSkipsUnusableNamesAndSorts) {
   for (const char* name :
        {"JONES.DMO", "smith.dmo", "ADAMS.DMO", "NOTES.TXT", "ADAMS.OMN", "TOOLONGNAME.DMO",
         "BAD NAME.DMO", "A.B.DMO", ".DMO", "WEIRD.DMOX", "NOEXT"}) {
-    write_bytes(dir("A") / name, "x");
+    write_file(dir("A") / name, "x");
   }
   fs::create_directories(dir("A") / "X.DMO");
 
@@ -155,7 +147,7 @@ TEST_F(DrivesTest, ListMatchesTheExtensionSkipsUnusableNamesAndSorts) {
 }
 
 TEST_F(DrivesTest, FailuresMapToTheErrorNumbersOfTheLayer) {
-  write_bytes(dir("A") / "OPEN.DAT", "x");
+  write_file(dir("A") / "OPEN.DAT", "x");
   fs::create_directories(dir("A") / "FOLDER.DAT");
   RecordFile held = drives_.open("A:OPEN.DAT", 1, OpenMode::random);
 
@@ -190,7 +182,7 @@ TEST_F(DrivesTest, FailuresMapToTheErrorNumbersOfTheLayer) {
 
 TEST_F(DrivesTest, ReadOnlyFileForWritingIsPermissionDenied) {
   if (::geteuid() == 0) GTEST_SKIP() << "permission bits do not stop root";
-  write_bytes(dir("A") / "LOCKED.DAT", "x");
+  write_file(dir("A") / "LOCKED.DAT", "x");
   fs::permissions(dir("A") / "LOCKED.DAT", fs::perms::owner_read);
   EXPECT_EQ(error_of([&] { drives_.open("A:LOCKED.DAT", 1, OpenMode::random); }), 70);
   EXPECT_EQ(error_of([&] { drives_.open("A:LOCKED.DAT", 1, OpenMode::input); }), 0);
@@ -217,11 +209,11 @@ TEST_F(DrivesTest, RecordsPastTheEndReadAsNulsAndAGapIsFilledWithNuls) {
   EXPECT_EQ(read(4), std::string(4, '\0'));
   EXPECT_EQ(read(99), std::string(4, '\0'));
   file.close();
-  EXPECT_EQ(read_bytes(dir("B") / "REC.DAT"), std::string("AAAA\0\0\0\0CCCC", 12));
+  EXPECT_EQ(read_file(dir("B") / "REC.DAT"), std::string("AAAA\0\0\0\0CCCC", 12));
 }
 
 TEST_F(DrivesTest, RecordCountCountsWholeRecordsOnly) {
-  write_bytes(dir("B") / "PART.DAT", "ABCDEFGHIJ");
+  write_file(dir("B") / "PART.DAT", "ABCDEFGHIJ");
   RecordFile file = drives_.open("B:PART.DAT", 4, OpenMode::random);
   EXPECT_EQ(file.record_count(), 2);
   std::array<std::uint8_t, 4> record{};
@@ -230,12 +222,12 @@ TEST_F(DrivesTest, RecordCountCountsWholeRecordsOnly) {
 }
 
 TEST_F(DrivesTest, OutputModeEmptiesTheFileAndRandomModeKeepsIt) {
-  write_bytes(dir("B") / "KEEP.DAT", "KEEP");
-  write_bytes(dir("B") / "NEW.DAT", "GONE");
+  write_file(dir("B") / "KEEP.DAT", "KEEP");
+  write_file(dir("B") / "NEW.DAT", "GONE");
   { drives_.open("B:KEEP.DAT", 4, OpenMode::random); }
   { drives_.open("B:NEW.DAT", 4, OpenMode::output); }
-  EXPECT_EQ(read_bytes(dir("B") / "KEEP.DAT"), "KEEP");
-  EXPECT_EQ(read_bytes(dir("B") / "NEW.DAT"), "");
+  EXPECT_EQ(read_file(dir("B") / "KEEP.DAT"), "KEEP");
+  EXPECT_EQ(read_file(dir("B") / "NEW.DAT"), "");
 }
 
 TEST_F(DrivesTest, AMovedFileIsClosedOnce) {
@@ -262,7 +254,7 @@ class OnceFaults : public FaultInjector {
 };
 
 TEST_F(DrivesTest, InjectedFaultsNameTheFileByItsDosName) {
-  write_bytes(dir("A") / "smith.dmo", "DATA");
+  write_file(dir("A") / "smith.dmo", "DATA");
   OnceFaults faults;
   drives_.set_fault_injector(&faults);
 
@@ -280,7 +272,7 @@ TEST_F(DrivesTest, InjectedFaultsNameTheFileByItsDosName) {
   EXPECT_EQ(error_of([&] { file.write(1, bytes_of("NEWS")); }), 61);
   EXPECT_EQ(error_of([&] { file.write(1, bytes_of("NEWS")); }), 0);
   file.close();
-  EXPECT_EQ(read_bytes(dir("A") / "smith.dmo"), "NEWS");
+  EXPECT_EQ(read_file(dir("A") / "smith.dmo"), "NEWS");
 
   faults.faults[{Operation::remove, "SMITH.DMO"}] = 70;
   EXPECT_EQ(error_of([&] { drives_.remove("A:Smith.DMO"); }), 70);

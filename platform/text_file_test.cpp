@@ -4,7 +4,6 @@
 #include <sys/resource.h>
 
 #include <csignal>
-#include <fstream>
 #include <map>
 #include <optional>
 #include <string>
@@ -12,22 +11,15 @@
 
 #include "platform/drives.h"
 #include "platform/platform_error.h"
-#include "platform/test_temp_directory.h"
+#include "platform/test_support/scratch_directory.h"
 
 namespace vocato::platform {
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string bytes_in(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void put_bytes(const fs::path& path, std::string_view bytes) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out << bytes;
-}
+using testing::read_file;
+using testing::write_file;
 
 std::vector<std::string> all_lines(TextFile& file) {
   std::vector<std::string> lines;
@@ -57,18 +49,18 @@ class TextFileTest : public ::testing::Test {
  protected:
   fs::path on_b(const char* name) const { return temp_.path() / name; }
 
-  test::TempDirectory temp_;
+  testing::ScratchDirectory temp_;
   Drives drives_{temp_.path(), {{'B', temp_.path()}}};
 };
 
 TEST_F(TextFileTest, LinesEndInCarriageReturnAndLineFeed) {
-  put_bytes(on_b("SMITH.RES"), "an old, longer export that must go\r\n");
+  write_file(on_b("SMITH.RES"), "an old, longer export that must go\r\n");
   TextFile out = drives_.create_text("B:SMITH.RES");
   out.write_line("     Ann Lee");
   out.write_line("");
   out.write_line(std::string(300, 'x'));  // longer than one read
   out.close();
-  EXPECT_EQ(bytes_in(on_b("SMITH.RES")), "     Ann Lee\r\n\r\n" + std::string(300, 'x') + "\r\n");
+  EXPECT_EQ(read_file(on_b("SMITH.RES")), "     Ann Lee\r\n\r\n" + std::string(300, 'x') + "\r\n");
 
   TextFile in = drives_.open_text("B:SMITH.RES");
   EXPECT_EQ(all_lines(in), (std::vector<std::string>{"     Ann Lee", "", std::string(300, 'x')}));
@@ -89,7 +81,7 @@ TEST_F(TextFileTest, ReadsLinesOfOtherWritersToo) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    put_bytes(on_b("IN.TXT"), c.bytes);
+    write_file(on_b("IN.TXT"), c.bytes);
     TextFile in = drives_.open_text("B:IN.TXT");
     EXPECT_EQ(all_lines(in), c.lines);
   }
@@ -114,7 +106,7 @@ TEST_F(TextFileTest, OpeningAndFailedStepsGiveTheErrorNumbersOfTheLayer) {
   out.write_line("one");  // the step repeated after the fault
   out.write_line("two");
   out.close();
-  EXPECT_EQ(bytes_in(on_b("OUT.TXT")), "one\r\ntwo\r\n");
+  EXPECT_EQ(read_file(on_b("OUT.TXT")), "one\r\ntwo\r\n");
   EXPECT_EQ(error_of([&] { drives_.remove("B:OUT.TXT"); }), 0) << "closed for its drive";
 }
 
@@ -139,7 +131,7 @@ TEST_F(TextFileTest, ALineTheDiskCannotHoldLeavesNoPartOfIt) {
   EXPECT_EQ(number, error_number::disk_full);
   out.write_line("end");
   out.close();
-  EXPECT_EQ(bytes_in(on_b("FULL.TXT")), "12345678\r\nend\r\n");
+  EXPECT_EQ(read_file(on_b("FULL.TXT")), "12345678\r\nend\r\n");
 }
 
 }  // namespace

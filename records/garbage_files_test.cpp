@@ -15,7 +15,7 @@
 #include "records/person_files.h"
 #include "records/skill_files.h"
 #include "records/skill_record.h"
-#include "records/test_drive.h"
+#include "records/test_support/test_drive.h"
 
 namespace vocato::records {
 namespace {

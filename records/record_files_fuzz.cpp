@@ -2,17 +2,12 @@
 // anything. The input's bytes become a .OKY, a TMP.SKL and a SKILL.TBL; every
 // lookup must stay within the records the file holds, reading must not
 // change a file, and sorting the index must only reorder its entries.
-#include <stdlib.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <climits>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <string>
 #include <vector>
@@ -23,6 +18,7 @@
 #include "records/keyed_lookup.h"
 #include "records/skill_files.h"
 #include "records/skill_record.h"
+#include "records/test_support/test_drive.h"
 
 namespace {
 
@@ -39,44 +35,11 @@ void require(bool holds, const char* what) {
   std::abort();
 }
 
-// One directory for the whole run, standing for drive B. A RAM disk is
-// preferred: closing a sorted index syncs it, which is slow on a real disk.
-class ScratchDrive {
- public:
-  ScratchDrive() : dir_(make_dir()), drives_(dir_, {{'B', dir_}}) {}
-  ~ScratchDrive() {
-    std::error_code ec;
-    std::filesystem::remove_all(dir_, ec);
-  }
-  ScratchDrive(const ScratchDrive&) = delete;
-  ScratchDrive& operator=(const ScratchDrive&) = delete;
+using vocato::records::testing::TestDrive;
 
-  vocato::platform::Drives& drives() { return drives_; }
-
-  void put(const std::string& name, const std::string& bytes) const {
-    std::ofstream out(dir_ / name, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    require(static_cast<bool>(out.flush()), "cannot write a test file");
-  }
-  std::string bytes_of(const std::string& name) const {
-    std::ifstream in(dir_ / name, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  }
-
- private:
-  static std::filesystem::path make_dir() {
-    const std::filesystem::path shm("/dev/shm");
-    std::error_code ec;
-    const bool ram = std::filesystem::is_directory(shm, ec) && ::access(shm.c_str(), W_OK) == 0;
-    std::string pattern =
-        ((ram ? shm : std::filesystem::temp_directory_path()) / "vocato-fuzz-XXXXXX").string();
-    require(::mkdtemp(pattern.data()) != nullptr, "mkdtemp failed");
-    return pattern;
-  }
-
-  std::filesystem::path dir_;
-  vocato::platform::Drives drives_;
-};
+std::string bytes_of(const TestDrive& drive, const char* name) {
+  return vocato::testing::read_file(drive.dir() / name);
+}
 
 long int16_at(const std::string& bytes, std::size_t at) {
   if (bytes.size() < at + 2) return -1;
@@ -113,9 +76,9 @@ std::vector<IndexEntry> read_entries(const RecordFile& oky, long count) {
   return entries;
 }
 
-void check_person_index(ScratchDrive& drive, const std::string& input, std::vector<long> counts) {
+void check_person_index(TestDrive& drive, const std::string& input, std::vector<long> counts) {
   RecordFile oky = drive.drives().open("B:FUZZ.OKY", 16, OpenMode::random);
-  const std::string before = drive.bytes_of("FUZZ.OKY");
+  const std::string before = bytes_of(drive, "FUZZ.OKY");
   const long records_in_file = oky.record_count();
   check_count(oky, LookupFile::person_index);
   const long n = records::count_records(oky, LookupFile::person_index);
@@ -151,7 +114,7 @@ void check_person_index(ScratchDrive& drive, const std::string& input, std::vect
     require(slot.record >= 1 && slot.record <= records_in_file + 1, "free slot record");
     require(slot.position >= 1 && slot.position <= records_in_file + 1, "free slot position");
   }
-  require(drive.bytes_of("FUZZ.OKY") == before, "a lookup changed the .OKY");
+  require(bytes_of(drive, "FUZZ.OKY") == before, "a lookup changed the .OKY");
 
   std::vector<IndexEntry> unsorted = read_entries(oky, n);
   for (const long count : counts) {
@@ -159,7 +122,7 @@ void check_person_index(ScratchDrive& drive, const std::string& input, std::vect
     require(oky.length_bytes() == before.size(), "sort_index changed the file's length");
   }
   records::sort_index(oky, n);
-  const std::string after = drive.bytes_of("FUZZ.OKY");
+  const std::string after = bytes_of(drive, "FUZZ.OKY");
   require(after.size() == before.size(), "sort_index changed the file's length");
   const auto tail = static_cast<std::size_t>(n) * 16;
   require(after.compare(tail, std::string::npos, before, tail, std::string::npos) == 0,
@@ -193,7 +156,7 @@ void check_person_index(ScratchDrive& drive, const std::string& input, std::vect
   }
 }
 
-void check_skill_files(ScratchDrive& drive, const std::string& input,
+void check_skill_files(TestDrive& drive, const std::string& input,
                        const std::vector<long>& counts) {
   RecordFile tmp = drive.drives().open("B:TMP.SKL", records::skill_record_length, OpenMode::random);
   RecordFile tbl =
@@ -221,7 +184,7 @@ void check_skill_files(ScratchDrive& drive, const std::string& input,
       require(position >= 0 && position <= tbl.record_count(), "find_key on SKILL.TBL");
     }
   }
-  require(drive.bytes_of("TMP.SKL") == input && drive.bytes_of("SKILL.TBL") == input,
+  require(bytes_of(drive, "TMP.SKL") == input && bytes_of(drive, "SKILL.TBL") == input,
           "a lookup changed a skill file");
 }
 
@@ -229,9 +192,12 @@ void check_skill_files(ScratchDrive& drive, const std::string& input,
 
 // NOLINTNEXTLINE(readability-identifier-naming)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static ScratchDrive drive;
+  // One directory for the whole run, standing for drive B. Memory is
+  // preferred: closing a sorted index syncs it, which is slow on a disk.
+  static TestDrive drive(vocato::testing::ScratchPlace::memory);
   const std::string input(reinterpret_cast<const char*>(data), size);
-  for (const char* name : {"FUZZ.OKY", "TMP.SKL", "SKILL.TBL"}) drive.put(name, input);
+  for (const char* name : {"FUZZ.OKY", "TMP.SKL", "SKILL.TBL"})
+    vocato::testing::write_file(drive.dir() / name, input);
   // Besides the counts the programs pass (count_records and the like, added
   // by each check): one from the input, any 16-bit value, and one far past
   // the end.

@@ -15,7 +15,7 @@
 #include "records/record_key.h"
 #include "records/resume_line.h"
 #include "records/skill_record.h"
-#include "records/test_drive.h"
+#include "records/test_support/test_drive.h"
 
 namespace vocato::records {
 namespace {

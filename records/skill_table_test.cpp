@@ -8,7 +8,7 @@
 
 #include "records/catalog_slot.h"
 #include "records/skill_files.h"
-#include "records/test_drive.h"
+#include "records/test_support/test_drive.h"
 
 namespace vocato::records {
 namespace {

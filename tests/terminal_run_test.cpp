@@ -38,7 +38,7 @@ class TerminalRun : public ::testing::Test {
                                             << pane_->screen_text();
   }
 
-  TemporaryHome home_;
+  ScratchDirectory home_;
   std::string term_;
   std::optional<tmux_test::TmuxPane> pane_;
 };

@@ -4,27 +4,23 @@
 
 #include <stdlib.h>
 
-#include <fstream>
 #include <optional>
 #include <set>
 
 #include "platform/installation/settings.h"
-#include "platform/test_temp_directory.h"
+#include "platform/test_support/scratch_directory.h"
 
 namespace vocato::platform {
 namespace {
 
 namespace fs = std::filesystem;
 
+using testing::read_file;
+
+// The whole file at `path`, with the folders it needs.
 void write_bytes(const fs::path& path, std::string_view bytes) {
   fs::create_directories(path.parent_path());
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out << bytes;
-}
-
-std::string read_bytes(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  testing::write_file(path, bytes);
 }
 
 std::set<std::string> names_in(const fs::path& dir) {
@@ -44,7 +40,7 @@ class PrepareHomeTest : public ::testing::Test {
     write_bytes(data_ / "catalogs" / "02.SKL", "catalog two");
   }
 
-  test::TempDirectory temp_;
+  testing::ScratchDirectory temp_;
   fs::path data_;
   fs::path home_;
   const std::vector<SeedFile> seeds_{{"VIDODOZ.CNF", "???  "}};
@@ -53,15 +49,15 @@ class PrepareHomeTest : public ::testing::Test {
 TEST_F(PrepareHomeTest, SeedsAFreshHome) {
   prepare_home(home_, data_, seeds_);
 
-  EXPECT_EQ(read_bytes(home_ / settings_file_name), default_settings_text());
+  EXPECT_EQ(read_file(home_ / settings_file_name), default_settings_text());
   EXPECT_EQ(names_in(home_ / "SYSTEM"),
             (std::set<std::string>{"BASESET", "HELP.DOC", "VIDODOZ.CNF"}));
-  EXPECT_EQ(read_bytes(home_ / "SYSTEM" / "HELP.DOC"), "help text");
-  EXPECT_EQ(read_bytes(home_ / "SYSTEM" / "VIDODOZ.CNF"), "???  ");
+  EXPECT_EQ(read_file(home_ / "SYSTEM" / "HELP.DOC"), "help text");
+  EXPECT_EQ(read_file(home_ / "SYSTEM" / "VIDODOZ.CNF"), "???  ");
   for (const char* drive : {"A", "B", "C", "D", "E"}) {
     SCOPED_TRACE(drive);
     EXPECT_EQ(names_in(home_ / drive), (std::set<std::string>{"01.SKL", "02.SKL"}));
-    EXPECT_EQ(read_bytes(home_ / drive / "02.SKL"), "catalog two");
+    EXPECT_EQ(read_file(home_ / drive / "02.SKL"), "catalog two");
   }
 }
 
@@ -75,13 +71,13 @@ TEST_F(PrepareHomeTest, NeverOverwritesAFileThatExists) {
   prepare_home(home_, data_, seeds_);
   prepare_home(home_, data_, seeds_);
 
-  EXPECT_EQ(read_bytes(home_ / settings_file_name), "spool = MINE.TXT\n");
-  EXPECT_EQ(read_bytes(home_ / "SYSTEM" / "HELP.DOC"), "my help");
-  EXPECT_EQ(read_bytes(home_ / "SYSTEM" / "BASESET"), "base set");
-  EXPECT_EQ(read_bytes(home_ / "SYSTEM" / "VIDODOZ.CNF"), "CYC  ");
+  EXPECT_EQ(read_file(home_ / settings_file_name), "spool = MINE.TXT\n");
+  EXPECT_EQ(read_file(home_ / "SYSTEM" / "HELP.DOC"), "my help");
+  EXPECT_EQ(read_file(home_ / "SYSTEM" / "BASESET"), "base set");
+  EXPECT_EQ(read_file(home_ / "SYSTEM" / "VIDODOZ.CNF"), "CYC  ");
   EXPECT_EQ(names_in(home_ / "A"), std::set<std::string>{"01.SKL"})
       << "an existing drive is left alone";
-  EXPECT_EQ(read_bytes(home_ / "A" / "01.SKL"), "my catalog");
+  EXPECT_EQ(read_file(home_ / "A" / "01.SKL"), "my catalog");
   EXPECT_TRUE(names_in(home_ / "B").empty());
   EXPECT_EQ(names_in(home_ / "C"), (std::set<std::string>{"01.SKL", "02.SKL"}));
 }

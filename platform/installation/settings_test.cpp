@@ -2,10 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <stdexcept>
 
-#include "platform/test_temp_directory.h"
+#include "platform/test_support/scratch_directory.h"
 
 namespace vocato::platform {
 namespace {
@@ -13,8 +12,7 @@ namespace {
 namespace fs = std::filesystem;
 
 void write_settings(const fs::path& home, std::string_view text) {
-  std::ofstream out(home / settings_file_name, std::ios::binary);
-  out << text;
+  testing::write_file(home / settings_file_name, text);
 }
 
 void expect_defaults(const Settings& settings, const fs::path& home) {
@@ -29,18 +27,18 @@ void expect_defaults(const Settings& settings, const fs::path& home) {
 }
 
 TEST(LoadSettings, WithoutAFileEverySettingHasItsDefault) {
-  const test::TempDirectory home;
+  const testing::ScratchDirectory home;
   expect_defaults(load_settings(home.path()), home.path());
 }
 
 TEST(LoadSettings, TheDefaultTextGivesTheDefaults) {
-  const test::TempDirectory home;
+  const testing::ScratchDirectory home;
   write_settings(home.path(), default_settings_text());
   expect_defaults(load_settings(home.path()), home.path());
 }
 
 TEST(LoadSettings, RelativePathsAreTakenFromTheHomeAndAbsoluteOnesAsTheyAre) {
-  const test::TempDirectory home;
+  const testing::ScratchDirectory home;
   write_settings(home.path(),
                  "# comment\n"
                  "\n"
@@ -70,7 +68,7 @@ TEST(LoadSettings, PrinterKinds) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.value);
-    const test::TempDirectory home;
+    const testing::ScratchDirectory home;
     write_settings(home.path(), std::string("printer = ") + c.value + "\n");
     const Settings settings = load_settings(home.path());
     EXPECT_EQ(settings.printer, c.kind);
@@ -92,7 +90,7 @@ TEST(LoadSettings, RefusesWhatItDoesNotKnowNamingFileAndLine) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
-    const test::TempDirectory home;
+    const testing::ScratchDirectory home;
     write_settings(home.path(), c.text);
     try {
       load_settings(home.path());
