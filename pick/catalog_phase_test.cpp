@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "common/test_support/screen_region.h"
-#include "pick/pick_fixture.h"
+#include "pick/test_support/pick_fixture.h"
 #include "records/category_table.h"
 
 namespace vocato::pick::test {

@@ -1,4 +1,4 @@
-#include "pick/pick_fixture.h"
+#include "pick/test_support/pick_fixture.h"
 
 #include "pick/cvpick.h"
 
