@@ -233,7 +233,7 @@ TEST_F(DrivesTest, OutputModeEmptiesTheFileAndRandomModeKeepsIt) {
 TEST_F(DrivesTest, AMovedFileIsClosedOnce) {
   RecordFile first = drives_.open("B:MOVE.DAT", 1, OpenMode::random);
   RecordFile second = std::move(first);
-  EXPECT_FALSE(first.is_open());
+  EXPECT_FALSE(first.is_open());  // NOLINT(bugprone-use-after-move): what a move leaves
   EXPECT_EQ(error_of([&] { drives_.open("B:MOVE.DAT", 1, OpenMode::random); }), 55);
   second = drives_.open("B:OTHER.DAT", 1, OpenMode::random);
   EXPECT_EQ(error_of([&] { drives_.open("B:MOVE.DAT", 1, OpenMode::random); }), 0)

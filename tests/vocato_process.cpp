@@ -19,6 +19,7 @@ ProcessResult run_vocato(const std::vector<std::string>& arguments) {
   std::vector<std::string> argv{VOCATO_BINARY};
   argv.insert(argv.end(), arguments.begin(), arguments.end());
   std::vector<char*> args;
+  args.reserve(argv.size() + 1);
   for (auto& arg : argv) args.push_back(arg.data());
   args.push_back(nullptr);
   posix_spawn_file_actions_t actions;

@@ -6,13 +6,14 @@
 namespace vocato::testing {
 
 void ProgramScenario::add_start(std::string name, std::string next) {
-  programs_.add(std::move(name), [this, next](SessionBlock& session, SystemContext&) {
-    session = start_session;
-    throw HandOver{next};
-  });
+  programs_.add(std::move(name),
+                [this, next = std::move(next)](SessionBlock& session, SystemContext&) {
+                  session = start_session;
+                  throw HandOver{next};
+                });
 }
 
-void ProgramScenario::add_recorder(std::string name) {
+void ProgramScenario::add_recorder(const std::string& name) {
   programs_.add(name, [this, name](SessionBlock& session, SystemContext&) {
     received_[name] = session;
     recorded_program_ = name;

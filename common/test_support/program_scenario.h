@@ -32,7 +32,7 @@ class ProgramScenario {
     programs_.add(std::move(name), std::move(entry));
   }
   void add_start(std::string name, std::string next);
-  void add_recorder(std::string name);
+  void add_recorder(const std::string& name);
 
   // Types `keys` and runs the programs from `first`; the keys come through
   // `keys_override` instead of the machine's own when one is given.

@@ -14,7 +14,7 @@ namespace fs = std::filesystem;
 namespace {
 
 fs::path parent_for(ScratchPlace place) {
-  const fs::path shm("/dev/shm");
+  fs::path shm("/dev/shm");
   std::error_code ec;
   if (place == ScratchPlace::memory && fs::is_directory(shm, ec) &&
       ::access(shm.c_str(), W_OK) == 0) {
