@@ -5,14 +5,13 @@
 #include <algorithm>
 #include <climits>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "platform/drives.h"
+#include "platform/test_support/fuzz_check.h"
 #include "records/index_entry.h"
 #include "records/index_sort.h"
 #include "records/keyed_lookup.h"
@@ -29,11 +28,7 @@ using records::LookupFile;
 using vocato::platform::OpenMode;
 using vocato::platform::RecordFile;
 
-void require(bool holds, const char* what) {
-  if (holds) return;
-  std::fprintf(stderr, "record_files_fuzz: %s\n", what);
-  std::abort();
-}
+using vocato::testing::fuzz_require;
 
 using vocato::records::testing::TestDrive;
 
@@ -57,17 +52,17 @@ long position_from(const std::string& bytes, std::size_t at, long records) {
 void check_count(const RecordFile& file, LookupFile which) {
   const long count = records::count_records(file, which);
   const long records_in_file = std::min(file.record_count(), records::max_lookup_records);
-  require(count >= 0 && count <= records_in_file, "count_records beyond the file");
-  require(records_in_file == 0 || count >= 1, "count_records left out record 1");
+  fuzz_require(count >= 0 && count <= records_in_file, "count_records beyond the file");
+  fuzz_require(records_in_file == 0 || count >= 1, "count_records left out record 1");
 }
 
 void check_hit(const IndexHit& hit, long records_in_file, const char* what) {
   if (!hit.found()) {
-    require(hit == IndexHit{}, what);
+    fuzz_require(hit == IndexHit{}, what);
     return;
   }
-  require(hit.record >= 1 && hit.record <= records_in_file, what);
-  require(hit.position >= 1 && hit.position <= records_in_file, what);
+  fuzz_require(hit.record >= 1 && hit.record <= records_in_file, what);
+  fuzz_require(hit.position >= 1 && hit.position <= records_in_file, what);
 }
 
 std::vector<IndexEntry> read_entries(const RecordFile& oky, long count) {
@@ -97,10 +92,10 @@ void check_person_index(TestDrive& drive, const std::string& input, std::vector<
       IndexHit hit = records::find_first(oky, count, key.person_code(), key.record_type());
       for (long steps = 0; hit.found(); ++steps) {
         check_hit(hit, records_in_file, "find_first or find_next");
-        require(steps <= records_in_file, "find_next does not end");
+        fuzz_require(steps <= records_in_file, "find_next does not end");
         const IndexHit next =
             records::find_next(oky, count, key.person_code(), key.record_type(), hit.position);
-        require(!next.found() || next.position > hit.position, "find_next went back");
+        fuzz_require(!next.found() || next.position > hit.position, "find_next went back");
         hit = next;
       }
       check_hit(
@@ -109,28 +104,28 @@ void check_person_index(TestDrive& drive, const std::string& input, std::vector<
     }
   }
   const IndexHit slot = records::find_free_slot(oky);
-  require(slot.found() || records_in_file >= records::max_lookup_records, "no free slot");
+  fuzz_require(slot.found() || records_in_file >= records::max_lookup_records, "no free slot");
   if (slot.found()) {
-    require(slot.record >= 1 && slot.record <= records_in_file + 1, "free slot record");
-    require(slot.position >= 1 && slot.position <= records_in_file + 1, "free slot position");
+    fuzz_require(slot.record >= 1 && slot.record <= records_in_file + 1, "free slot record");
+    fuzz_require(slot.position >= 1 && slot.position <= records_in_file + 1, "free slot position");
   }
-  require(bytes_of(drive, "FUZZ.OKY") == before, "a lookup changed the .OKY");
+  fuzz_require(bytes_of(drive, "FUZZ.OKY") == before, "a lookup changed the .OKY");
 
   std::vector<IndexEntry> unsorted = read_entries(oky, n);
   for (const long count : counts) {
     records::sort_index(oky, count);
-    require(oky.length_bytes() == before.size(), "sort_index changed the file's length");
+    fuzz_require(oky.length_bytes() == before.size(), "sort_index changed the file's length");
   }
   records::sort_index(oky, n);
   const std::string after = bytes_of(drive, "FUZZ.OKY");
-  require(after.size() == before.size(), "sort_index changed the file's length");
+  fuzz_require(after.size() == before.size(), "sort_index changed the file's length");
   const auto tail = static_cast<std::size_t>(n) * 16;
-  require(after.compare(tail, std::string::npos, before, tail, std::string::npos) == 0,
-          "sort_index wrote past the index's end");
+  fuzz_require(after.compare(tail, std::string::npos, before, tail, std::string::npos) == 0,
+               "sort_index wrote past the index's end");
 
   std::vector<IndexEntry> sorted = read_entries(oky, n);
   for (std::size_t i = 1; i < sorted.size(); ++i) {
-    require(!(sorted[i].key() < sorted[i - 1].key()), "sort_index left the index unsorted");
+    fuzz_require(!(sorted[i].key() < sorted[i - 1].key()), "sort_index left the index unsorted");
   }
   const auto by_bytes = [](const IndexEntry& a, const IndexEntry& b) {
     return std::lexicographical_compare(a.bytes().begin(), a.bytes().end(), b.bytes().begin(),
@@ -139,9 +134,9 @@ void check_person_index(TestDrive& drive, const std::string& input, std::vector<
   std::vector<IndexEntry> moved = sorted;
   std::sort(unsorted.begin(), unsorted.end(), by_bytes);
   std::sort(moved.begin(), moved.end(), by_bytes);
-  require(std::equal(unsorted.begin(), unsorted.end(), moved.begin(), moved.end(),
-                     [](const IndexEntry& a, const IndexEntry& b) { return a == b; }),
-          "sort_index lost or made up an entry");
+  fuzz_require(std::equal(unsorted.begin(), unsorted.end(), moved.begin(), moved.end(),
+                          [](const IndexEntry& a, const IndexEntry& b) { return a == b; }),
+               "sort_index lost or made up an entry");
 
   // In the sorted index every key that stands once, with a record number
   // the file can hold, is found where it stands.
@@ -151,8 +146,8 @@ void check_person_index(TestDrive& drive, const std::string& input, std::vector<
     const IndexEntry& entry = sorted[static_cast<std::size_t>(i - 1)];
     const long record = entry.record_number();
     if (seen[entry.key()] != 1 || record < 1 || record > records_in_file) continue;
-    require(records::find_key(oky, n, entry.key()) == (IndexHit{record, i}),
-            "find_key missed a key of the sorted index");
+    fuzz_require(records::find_key(oky, n, entry.key()) == (IndexHit{record, i}),
+                 "find_key missed a key of the sorted index");
   }
 }
 
@@ -164,9 +159,10 @@ void check_skill_files(TestDrive& drive, const std::string& input,
   check_count(tmp, LookupFile::skill_table);
   check_count(tbl, LookupFile::skill_index);
   const long skills = records::skill_record_count(tmp);
-  require(skills >= 0 && skills <= tmp.record_count(), "skill_record_count beyond the file");
+  fuzz_require(skills >= 0 && skills <= tmp.record_count(), "skill_record_count beyond the file");
   const long sorted_skills = records::catalog_skill_count(tmp);
-  require(sorted_skills >= 0 && sorted_skills <= skills, "catalog_skill_count beyond the file");
+  fuzz_require(sorted_skills >= 0 && sorted_skills <= skills,
+               "catalog_skill_count beyond the file");
 
   std::vector<long> skill_counts = counts;
   skill_counts.push_back(sorted_skills);
@@ -181,11 +177,11 @@ void check_skill_files(TestDrive& drive, const std::string& input,
         records::find_key(tmp, n, record.name(), records::SkillSearch{skip});
       }
       const long position = records::find_key(tbl, n, entry.code());
-      require(position >= 0 && position <= tbl.record_count(), "find_key on SKILL.TBL");
+      fuzz_require(position >= 0 && position <= tbl.record_count(), "find_key on SKILL.TBL");
     }
   }
-  require(bytes_of(drive, "TMP.SKL") == input && bytes_of(drive, "SKILL.TBL") == input,
-          "a lookup changed a skill file");
+  fuzz_require(bytes_of(drive, "TMP.SKL") == input && bytes_of(drive, "SKILL.TBL") == input,
+               "a lookup changed a skill file");
 }
 
 }  // namespace

@@ -1,20 +1,15 @@
 // Key scripts come from outside tools: any bytes must give keys or a
 // KeyScriptError, and every key must be one the key sources can deliver.
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <string_view>
 #include <vector>
 
 #include "platform/headless/key_script.h"
+#include "platform/test_support/fuzz_check.h"
 
 namespace {
 
-void require(bool holds, const char* what) {
-  if (holds) return;
-  std::fprintf(stderr, "key_script_fuzz: %s\n", what);
-  std::abort();
-}
+using vocato::testing::fuzz_require;
 
 }  // namespace
 
@@ -23,11 +18,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string_view script(reinterpret_cast<const char*>(data), size);
   try {
     const auto keys = vocato::platform::parse_key_script(script);
-    require(keys.size() <= script.size(), "more keys than characters");
+    fuzz_require(keys.size() <= script.size(), "more keys than characters");
     std::size_t line_feeds = 0;
     for (const auto& key : keys) {
       // One character, or NUL and a scan code.
-      require(key.size() == 1 || (key.size() == 2 && key[0] == '\0'), "malformed key");
+      fuzz_require(key.size() == 1 || (key.size() == 2 && key[0] == '\0'), "malformed key");
       if (key == "\n") ++line_feeds;
     }
     // Line ends are ignored: a line feed key can only be written <Ctrl-J>.
@@ -36,7 +31,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
          at = script.find("<Ctrl-J>", at + 1)) {
       ++written;
     }
-    require(line_feeds <= written, "a line end became a key");
+    fuzz_require(line_feeds <= written, "a line end became a key");
   } catch (const vocato::platform::KeyScriptError&) {
     // The refusal the headless interface reports with exit status 2.
   }

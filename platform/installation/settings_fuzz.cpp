@@ -1,22 +1,17 @@
 // vocato.conf is edited by hand: any text must load or be refused with a
 // std::runtime_error, and what loads must name every drive.
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
 
 #include "platform/installation/settings.h"
+#include "platform/test_support/fuzz_check.h"
 #include "platform/test_support/scratch_directory.h"
 
 namespace {
 
-void require(bool holds, const char* what) {
-  if (holds) return;
-  std::fprintf(stderr, "settings_fuzz: %s\n", what);
-  std::abort();
-}
+using vocato::testing::fuzz_require;
 
 }  // namespace
 
@@ -28,12 +23,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                               {reinterpret_cast<const char*>(data), size});
   try {
     const vocato::platform::Settings settings = vocato::platform::load_settings(home.path());
-    require(settings.drives.size() == 5, "not exactly the drives A to E");
+    fuzz_require(settings.drives.size() == 5, "not exactly the drives A to E");
     for (const char letter : std::string("ABCDE")) {
       const auto drive = settings.drives.find(letter);
-      require(drive != settings.drives.end() && !drive->second.empty(), "a drive without a path");
+      fuzz_require(drive != settings.drives.end() && !drive->second.empty(),
+                   "a drive without a path");
     }
-    require(!settings.system_dir.empty() && !settings.spool_file.empty(), "an empty path");
+    fuzz_require(!settings.system_dir.empty() && !settings.spool_file.empty(), "an empty path");
   } catch (const std::runtime_error&) {
     // A line the settings do not know: the program stops with its message.
   }
