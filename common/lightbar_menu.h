@@ -30,8 +30,9 @@ struct MenuRequest {
 };
 
 // How a lightbar_menu call ended: the item the bar was on, and whether it
-// was chosen, F1 was pressed, or the space bar in space-select mode.
-struct MenuResult {
+// was chosen, F1 was pressed, or the space bar in space-select mode. The
+// request is left as it was: the answer is only here.
+struct [[nodiscard]] MenuResult {
   int selection = 1;
   platform::Key key;  // Enter, "?" for F1, " " for the space bar
 
