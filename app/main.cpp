@@ -12,14 +12,15 @@
 #include "platform/curses/curses_key_source.h"
 #include "platform/curses/curses_screen.h"
 #include "platform/curses/terminal.h"
-#include "platform/home_directory.h"
-#include "platform/home_lock.h"
-#include "platform/key_script.h"
+#include "platform/headless/key_script.h"
+#include "platform/headless/scripted_keys.h"
+#include "platform/installation/home_directory.h"
+#include "platform/installation/home_lock.h"
+#include "platform/installation/settings.h"
 #include "platform/platform_error.h"
 #include "platform/printer.h"
-#include "platform/scripted_keys.h"
-#include "platform/settings.h"
 #include "platform/virtual_screen.h"
+#include "setup/config_file.h"
 
 namespace {
 
@@ -143,7 +144,8 @@ int main(int argc, char** argv) {
   }
   platform::Settings settings;
   try {
-    platform::prepare_home(home, platform::installed_data_directory());
+    platform::prepare_home(home, platform::installed_data_directory(),
+                           {{setup::ConfigFile::name, setup::unset_config_file()}});
     settings = platform::load_settings(home);
   } catch (const std::exception& error) {
     std::cerr << "vocato: " << error.what() << "\n";

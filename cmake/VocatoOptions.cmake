@@ -1,4 +1,15 @@
-# Applies the project's warning and sanitizer settings to one target.
+option(VOCATO_CLANG_TIDY "Check every source with clang-tidy (.clang-tidy) as it is compiled" OFF)
+if(VOCATO_CLANG_TIDY)
+  find_program(VOCATO_CLANG_TIDY_PROGRAM NAMES clang-tidy REQUIRED)
+  # The compile commands may carry GCC's own warning options.
+  set(VOCATO_CLANG_TIDY_COMMAND ${VOCATO_CLANG_TIDY_PROGRAM} --quiet
+      --extra-arg=-Wno-unknown-warning-option)
+  if(VOCATO_WERROR)
+    list(APPEND VOCATO_CLANG_TIDY_COMMAND --warnings-as-errors=*)
+  endif()
+endif()
+
+# Applies the project's warning, sanitizer and clang-tidy settings to one target.
 function(vocato_target_options target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wno-sign-conversion)
   # GCC 12 reports false -Wrestrict errors on "literal" + std::string at -O3.
@@ -11,6 +22,9 @@ function(vocato_target_options target)
   if(VOCATO_SANITIZE)
     target_compile_options(${target} PRIVATE -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=all)
     target_link_options(${target} PRIVATE -fsanitize=address,undefined)
+  endif()
+  if(VOCATO_CLANG_TIDY)
+    set_target_properties(${target} PROPERTIES CXX_CLANG_TIDY "${VOCATO_CLANG_TIDY_COMMAND}")
   endif()
   # The code under test needs libFuzzer's coverage too, not only the targets.
   if(VOCATO_FUZZ)

@@ -23,8 +23,8 @@ struct ColourScheme {
   std::string field_fill;  // 74 dots, or 74 spaces on a monochrome display
 };
 
-// 0 black-and-white, 1 monochrome, 2 colour; any other value keeps the
-// colour values.
+// From a display value (session_block.h); any other value keeps the colour
+// values.
 ColourScheme derive_colour_scheme(int display_type);
 
 }  // namespace vocato

@@ -9,17 +9,19 @@ namespace vocato {
 namespace en = platform::error_number;
 
 void DiskErrorHandler::wait_before_retry() {
-  if (toolkit_.wait_any_key(24) == platform::Key(1, pc::ctrl_c)) throw RunEnded{run_failed};
+  if (platform::is_char(toolkit_.wait_any_key(24), platform::ascii::ctrl_c)) {
+    throw RunEnded{run_failed};
+  }
 }
 
 TrapDecision DiskErrorHandler::after_prompt() {
   toolkit_.print_at(23, 1, blank_line, Role::current, LineEnd::no);
   toolkit_.home_cursor();
-  return error_outcome == 1 ? TrapDecision::skip : TrapDecision::retry;
+  return error_outcome == ErrorOutcome::skipped ? TrapDecision::skip : TrapDecision::retry;
 }
 
 TrapDecision DiskErrorHandler::on_error(int e) {
-  error_outcome = 0;
+  error_outcome = ErrorOutcome::repeated;
   toolkit_.print_at(23, 1, blank_line);
   if (e == en::device_timeout || e == en::device_fault || e == en::out_of_paper) {
     toolkit_.print_at(23, 19, "***  Please ready your printer . . .  ***", Role::emphasis);
@@ -27,8 +29,8 @@ TrapDecision DiskErrorHandler::on_error(int e) {
     return after_prompt();
   }
   if (e == en::file_not_found) {
-    if (handles_missing_file != 0) {
-      error_outcome = 2;
+    if (reports_missing_files_) {
+      error_outcome = ErrorOutcome::reported;
       return TrapDecision::skip;
     }
     toolkit_.beep();
@@ -37,11 +39,11 @@ TrapDecision DiskErrorHandler::on_error(int e) {
                           disk_prompt_drive,
                       Role::emphasis);
     toolkit_.wait_any_key(24);
-    error_outcome = 1;
+    error_outcome = ErrorOutcome::skipped;
     return after_prompt();
   }
   if (e == en::file_already_open) {
-    error_outcome = 1;
+    error_outcome = ErrorOutcome::skipped;
     return TrapDecision::skip;
   }
   if (e == en::device_io || e == en::disk_full || e == en::disk_media) {
@@ -54,8 +56,8 @@ TrapDecision DiskErrorHandler::on_error(int e) {
     toolkit_.print("    or creating a new usable diskette");
     fatal_exit();
   }
-  if (e == en::too_many_files && handles_missing_file != 0) {
-    error_outcome = 2;
+  if (e == en::too_many_files && reports_missing_files_) {
+    error_outcome = ErrorOutcome::reported;
     return TrapDecision::skip;
   }
   if (e == en::permission_denied) {
@@ -76,6 +78,11 @@ TrapDecision DiskErrorHandler::on_error(int e) {
     return after_prompt();
   }
   fatal_exit();
+}
+
+TrapDecision PromptThenSkip::on_error(int error_number) {
+  if (handler_.on_error(error_number) == TrapDecision::retry) declined_repeat_ = true;
+  return TrapDecision::skip;
 }
 
 void DiskErrorHandler::fatal_exit() {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,13 +25,13 @@ using testing::text_at;
 // A program with A:DATA.DAT on its data disk and the handler's prompt inputs
 // set, about to run one file or printer step that fails.
 struct FailingStep {
-  explicit FailingStep(int handles_missing_file) {
+  explicit FailingStep(bool missing_files_reported) {
     auto& handler = f.ctx.disk_error_handler;
-    handler.handles_missing_file = handles_missing_file;
+    if (missing_files_reported) reported.emplace(handler);
     handler.disk_prompt_kind = "file";
     handler.disk_prompt_name = "DATA.DAT";
     handler.disk_prompt_drive = "A";
-    handler.error_outcome = 7;
+    handler.error_outcome = ErrorOutcome::reported;  // every error sets it afresh
     testing::write_file(f.machine.drive_dir('A') / "DATA.DAT", "OLD.");
     f.ctx.toolkit.print_at(23, 1, "OLD MESSAGE", Role::current, LineEnd::no);
   }
@@ -78,6 +79,7 @@ struct FailingStep {
   }
 
   testing::ProgramFixture f;
+  std::optional<ReportMissingFiles> reported;
   bool completed = false;
 };
 
@@ -90,32 +92,41 @@ TEST(DiskErrorHandler, EachErrorKindPromptsThenRetriesSkipsOrReports) {
     const char* what;
     Operation operation;
     int number;
-    int handles_missing_file;
+    bool missing_files_reported;
     int times;
     bool ran;
-    int outcome;
+    ErrorOutcome outcome;
     int beeps;
     int prompt_col;  // 0: nothing is shown and no key is waited for
     std::string prompt;
   } cases[] = {
-      {"printer time-out", Operation::print, 24, 0, 1, true, 0, 0, 19, printer},
-      {"printer fault", Operation::print, 25, 0, 1, true, 0, 0, 19, printer},
-      {"out of paper, twice", Operation::print, 27, 0, 2, true, 0, 0, 19, printer},
-      {"printer error with handles_missing_file", Operation::print, 27, 1, 1, true, 0, 0, 19,
+      {"printer time-out", Operation::print, 24, false, 1, true, ErrorOutcome::repeated, 0, 19,
        printer},
-      {"missing file", Operation::open, 53, 0, 1, false, 1, 1, 23, missing},
-      {"missing file reported", Operation::open, 53, 1, 1, false, 2, 0, 0, ""},
-      {"already open", Operation::open, 55, 0, 1, false, 1, 0, 0, ""},
-      {"already open with handles_missing_file", Operation::open, 55, 1, 1, false, 1, 0, 0, ""},
-      {"too many files reported", Operation::open, 67, 1, 1, false, 2, 0, 0, ""},
-      {"write-protected", Operation::write, 70, 0, 1, true, 0, 1, 7, protect},
-      {"write-protected opening", Operation::open, 70, 1, 1, true, 0, 1, 7, protect},
-      {"drive not ready", Operation::open, 71, 0, 1, true, 0, 1, 10, door},
-      {"drive not ready writing", Operation::write, 71, 1, 1, true, 0, 1, 10, door},
+      {"printer fault", Operation::print, 25, false, 1, true, ErrorOutcome::repeated, 0, 19,
+       printer},
+      {"out of paper, twice", Operation::print, 27, false, 2, true, ErrorOutcome::repeated, 0, 19,
+       printer},
+      {"printer error with missing files reported", Operation::print, 27, true, 1, true,
+       ErrorOutcome::repeated, 0, 19, printer},
+      {"missing file", Operation::open, 53, false, 1, false, ErrorOutcome::skipped, 1, 23, missing},
+      {"missing file reported", Operation::open, 53, true, 1, false, ErrorOutcome::reported, 0, 0,
+       ""},
+      {"already open", Operation::open, 55, false, 1, false, ErrorOutcome::skipped, 0, 0, ""},
+      {"already open with missing files reported", Operation::open, 55, true, 1, false,
+       ErrorOutcome::skipped, 0, 0, ""},
+      {"too many files reported", Operation::open, 67, true, 1, false, ErrorOutcome::reported, 0, 0,
+       ""},
+      {"write-protected", Operation::write, 70, false, 1, true, ErrorOutcome::repeated, 1, 7,
+       protect},
+      {"write-protected opening", Operation::open, 70, true, 1, true, ErrorOutcome::repeated, 1, 7,
+       protect},
+      {"drive not ready", Operation::open, 71, false, 1, true, ErrorOutcome::repeated, 1, 10, door},
+      {"drive not ready writing", Operation::write, 71, true, 1, true, ErrorOutcome::repeated, 1,
+       10, door},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    FailingStep s(c.handles_missing_file);
+    FailingStep s(c.missing_files_reported);
     auto& f = s.f;
     s.fail(c.operation, c.number, c.times);
     const bool prompts = c.prompt_col != 0;
@@ -184,19 +195,19 @@ TEST(DiskErrorHandler, UnrecoverableErrorsEndTheRunWithTheFixedMessage) {
     const char* what;
     Operation operation;
     int number;
-    int handles_missing_file;
+    bool missing_files_reported;
     std::vector<std::string> lines;
   } cases[] = {
-      {"device input/output", Operation::write, 57, 0, with_device("*** Device I/O error ***")},
-      {"disk full", Operation::write, 61, 1, with_device("*** Disk Full error ***")},
-      {"media error", Operation::open, 72, 0, with_device("*** Disk Media error ***")},
-      {"too many files", Operation::open, 67, 0, operating_error},
-      {"a bad file name", Operation::open, 64, 1, operating_error},
-      {"an unknown number", Operation::print, 99, 0, operating_error},
+      {"device input/output", Operation::write, 57, false, with_device("*** Device I/O error ***")},
+      {"disk full", Operation::write, 61, true, with_device("*** Disk Full error ***")},
+      {"media error", Operation::open, 72, false, with_device("*** Disk Media error ***")},
+      {"too many files", Operation::open, 67, false, operating_error},
+      {"a bad file name", Operation::open, 64, true, operating_error},
+      {"an unknown number", Operation::print, 99, false, operating_error},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    FailingStep s(c.handles_missing_file);
+    FailingStep s(c.missing_files_reported);
     auto& f = s.f;
     f.ctx.disk_error_handler.disk_prompt_drive = "B";
     f.ctx.toolkit.hide_cursor();
@@ -225,7 +236,7 @@ TEST(DiskErrorHandler, UnrecoverableErrorsEndTheRunWithTheFixedMessage) {
 }
 
 TEST(DiskErrorHandler, TheHelpProgramSpellsTheStartCommandItsOwnWay) {
-  FailingStep s(0);
+  FailingStep s(false);
   s.f.ctx.disk_error_handler.guide_fatal_text = true;
   s.f.machine.faults.fail(Operation::open, "DATA.DAT", 61);
   s.f.machine.type("k");
@@ -234,22 +245,40 @@ TEST(DiskErrorHandler, TheHelpProgramSpellsTheStartCommandItsOwnWay) {
 }
 
 TEST(DiskErrorHandler, ASkippedStepLeavesTheOutcomeUntilTheNextError) {
-  FailingStep s(0);
+  FailingStep s(false);
   auto& f = s.f;
   f.machine.faults.fail(Operation::open, "DATA.DAT", 53);
   f.machine.type("k");
   EXPECT_FALSE(s.run(Operation::open));
-  EXPECT_EQ(f.ctx.disk_error_handler.error_outcome, 1);
+  EXPECT_EQ(f.ctx.disk_error_handler.error_outcome, ErrorOutcome::skipped);
   EXPECT_TRUE(s.run(Operation::open));
-  EXPECT_EQ(f.ctx.disk_error_handler.error_outcome, 1);
+  EXPECT_EQ(f.ctx.disk_error_handler.error_outcome, ErrorOutcome::skipped);
   f.machine.faults.fail(Operation::print, "PRN", 27);
   f.machine.type("k");
   EXPECT_TRUE(s.run(Operation::print));
-  EXPECT_EQ(f.ctx.disk_error_handler.error_outcome, 0);
+  EXPECT_EQ(f.ctx.disk_error_handler.error_outcome, ErrorOutcome::repeated);
+}
+
+TEST(ReportMissingFiles, PutsBackWhatTheHandlerDidBefore) {
+  FailingStep s(false);
+  auto& f = s.f;
+  auto& handler = f.ctx.disk_error_handler;
+  {
+    const ReportMissingFiles outer(handler);
+    { const ReportMissingFiles inner(handler); }
+    f.machine.faults.fail(Operation::open, "DATA.DAT", 53);
+    EXPECT_FALSE(s.run(Operation::open));
+    EXPECT_EQ(handler.error_outcome, ErrorOutcome::reported) << "still reported after the inner";
+  }
+  f.machine.faults.fail(Operation::open, "DATA.DAT", 53);
+  f.machine.type("k");
+  EXPECT_FALSE(s.run(Operation::open));
+  EXPECT_EQ(handler.error_outcome, ErrorOutcome::skipped);
+  EXPECT_EQ(f.keys.waits(), 1u) << "prompted again once both are gone";
 }
 
 TEST(ErrorGuard, IgnoreErrorsSkipsSilentlyAndTrapScopePutsTheHandlerBack) {
-  FailingStep s(0);
+  FailingStep s(false);
   auto& f = s.f;
   ErrorTrap& handler = f.ctx.disk_error_handler;
   ASSERT_EQ(&f.ctx.guard.installed(), &handler);

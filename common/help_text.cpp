@@ -1,19 +1,20 @@
 #include "common/help_text.h"
 
-#include <array>
-#include <cstdint>
-
 #include "common/toolkit.h"
 
 namespace vocato {
 
+HelpTextFile HelpTextFile::open(platform::Drives& drives, std::string_view name) {
+  if (!drives.exists(name)) return HelpTextFile(platform::RecordFile());
+  return HelpTextFile(drives.open(name, records::HelpTextRecord::size, platform::OpenMode::input));
+}
+
 std::string HelpTextFile::line(long number) const {
-  if (!file_.is_open() || number < 1 || number > file_.record_count()) {
-    return std::string(text_width, ' ');
+  records::HelpTextRecord record;
+  if (file_.is_open() && number >= 1 && number <= file_.record_count()) {
+    record.read_from(file_, number);
   }
-  std::array<std::uint8_t, record_length> record{};
-  file_.read(number, record);
-  return std::string(record.begin(), record.begin() + text_width);
+  return record.line_text();
 }
 
 void show_help(Toolkit& toolkit, const HelpTextFile& file, int page, int first_line,

@@ -4,24 +4,24 @@
 #include <string_view>
 
 #include "platform/drives.h"
+#include "records/help_text_record.h"
 
 namespace vocato {
 
 class Toolkit;
 
-// A help-text file of 78-byte records (75 characters of text and 3 unused),
-// read in pages of 20 records. The file is only read; one that is not open
-// (a missing file) shows blank lines like an empty one.
+// A help-text file of HelpTextRecords, read in pages of 20 records.
 class HelpTextFile {
  public:
-  static constexpr std::size_t record_length = 78;
-  static constexpr std::size_t text_width = 75;
-  static constexpr int lines_per_page = 20;
+  static constexpr int lines_per_page = records::HelpTextRecord::lines_per_page;
 
   explicit HelpTextFile(platform::RecordFile file) : file_(std::move(file)) {}
+  // Opens `name` for reading only: a missing file shows blank lines, as an
+  // empty one would, and is never made.
+  static HelpTextFile open(platform::Drives& drives, std::string_view name);
 
-  // The 75 characters of record `number` (from 1); a record beyond the end
-  // of the file is a blank line.
+  // The text of record `number` (from 1); a record beyond the end of the
+  // file is a blank line.
   std::string line(long number) const;
   // Line `line` (1-20) of page `page` (from 1).
   std::string page_line(int page, int line_number) const {

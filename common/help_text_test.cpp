@@ -8,7 +8,7 @@
 #include "common/test_support/screen_text.h"
 #include "common/text.h"
 #include "common/toolkit.h"
-#include "platform/scripted_keys.h"
+#include "platform/headless/scripted_keys.h"
 
 namespace vocato {
 namespace {
@@ -20,7 +20,7 @@ using testing::text_at;
 // program reads hold "END".
 std::string record_text(int n) {
   std::string text = "Record " + std::to_string(n) + " ";
-  text.resize(HelpTextFile::text_width, '#');
+  text.resize(records::HelpTextRecord::text_width, '#');
   return text;
 }
 
@@ -32,8 +32,7 @@ std::string numbered_records(int count) {
 
 HelpTextFile open_help(testing::ProgramFixture& f, const char* name, int records) {
   testing::write_file(f.machine.drive_dir(0) / name, numbered_records(records));
-  return HelpTextFile(
-      f.machine.drives->open(name, HelpTextFile::record_length, platform::OpenMode::random));
+  return HelpTextFile::open(*f.machine.drives, name);
 }
 
 TEST(HelpTextFile, PagesAreTwentyRecords) {
@@ -62,11 +61,10 @@ TEST(HelpTextFile, ARecordBeyondTheEndIsABlankLine) {
   EXPECT_EQ(help.page_line(2, 1), blank);
   EXPECT_EQ(help.line(3), record_text(3));
 
-  const HelpTextFile missing(f.machine.drives->open("RESHELP.DOC", HelpTextFile::record_length,
-                                                    platform::OpenMode::random));
+  const HelpTextFile missing = HelpTextFile::open(*f.machine.drives, "RESHELP.DOC");
   EXPECT_EQ(missing.line(1), blank);
-  EXPECT_TRUE(std::filesystem::exists(f.machine.drive_dir(0) / "RESHELP.DOC"))
-      << "opened by record, a missing file is created empty";
+  EXPECT_FALSE(std::filesystem::exists(f.machine.drive_dir(0) / "RESHELP.DOC"))
+      << "only read, a missing file is never made";
 }
 
 TEST(ShowHelp, ClearsTheScreenShowsTheLinesOfThePageAndWaits) {

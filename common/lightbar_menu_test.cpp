@@ -1,5 +1,8 @@
+#include "common/lightbar_menu.h"
+
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -8,8 +11,8 @@
 #include "common/test_support/screen_text.h"
 #include "common/text.h"
 #include "common/toolkit.h"
-#include "platform/key_script.h"
-#include "platform/scripted_keys.h"
+#include "platform/headless/key_script.h"
+#include "platform/headless/scripted_keys.h"
 
 namespace vocato {
 namespace {
@@ -65,15 +68,15 @@ MenuRequest menu_of(Kind kind) {
   return request;
 }
 
-// Runs the menu on the typed keys; false when it was still waiting for a key
-// when they ran out.
-bool run_menu(testing::ProgramFixture& f, MenuRequest& request, std::string_view script) {
+// Runs the menu on the typed keys; nothing when it was still waiting for a
+// key when they ran out.
+std::optional<MenuResult> run_menu(testing::ProgramFixture& f, const MenuRequest& request,
+                                   std::string_view script) {
   f.machine.type(script);
   try {
-    f.ctx.toolkit.lightbar_menu(request);
-    return true;
+    return f.ctx.toolkit.lightbar_menu(request);
   } catch (const platform::KeysExhausted&) {
-    return false;
+    return std::nullopt;
   }
 }
 
@@ -119,9 +122,10 @@ TEST(LightbarMenu, KeysChooseAnItem) {
     SCOPED_TRACE(c.what);
     testing::ProgramFixture f;
     MenuRequest request = menu_of(c.kind);
-    ASSERT_TRUE(run_menu(f, request, c.script)) << screen_dump(f.machine.screen);
-    EXPECT_EQ(request.selection, c.selection);
-    EXPECT_EQ(request.key, c.key);
+    const auto result = run_menu(f, request, c.script);
+    ASSERT_TRUE(result) << screen_dump(f.machine.screen);
+    EXPECT_EQ(result->selection, c.selection);
+    EXPECT_EQ(result->key, c.key);
     EXPECT_EQ(f.machine.keys_read(), platform::parse_key_script(c.script).size())
         << "the menu is left on the last key";
   }
@@ -270,8 +274,7 @@ TEST(LightbarMenu, HelpLineIsLineOneOfTheSelectedItemsPage) {
   std::string bytes;
   for (int n = 1; n <= 140; ++n) bytes += padded("Help record " + std::to_string(n), 78);
   testing::write_file(f.machine.drive_dir(0) / "HELP.DOC", bytes);
-  const HelpTextFile help(
-      f.machine.drives->open("HELP.DOC", HelpTextFile::record_length, platform::OpenMode::random));
+  const HelpTextFile help(HelpTextFile::open(*f.machine.drives, "HELP.DOC"));
   MenuRequest request = menu_of(Kind::main);
   request.show_help_line = true;
   request.help = &help;
@@ -292,15 +295,19 @@ TEST(LightbarMenu, HelpLineIsLineOneOfTheSelectedItemsPage) {
 TEST(LightbarMenu, ResumeKeepsTheSelectionAndTheOrigin) {
   testing::ProgramFixture f;
   MenuRequest request = menu_of(Kind::with_f1);
-  ASSERT_TRUE(run_menu(f, request, "<Down><Down><F1>"));
-  ASSERT_EQ(request.selection, 3);
+  const auto help = run_menu(f, request, "<Down><Down><F1>");
+  ASSERT_TRUE(help);
+  ASSERT_EQ(help->selection, 3);
+  EXPECT_TRUE(help->help_asked());
 
   f.ctx.toolkit.clear_screen();
   request.resume = true;
+  request.selection = help->selection;
   request.top_row = 12;
-  ASSERT_TRUE(run_menu(f, request, "<Down><Enter>"));
-  EXPECT_EQ(request.selection, 4);
-  EXPECT_EQ(request.key, enter);
+  const auto resumed = run_menu(f, request, "<Down><Enter>");
+  ASSERT_TRUE(resumed);
+  EXPECT_EQ(resumed->selection, 4);
+  EXPECT_TRUE(resumed->chosen());
   const auto& at_resume = f.keys.at_wait(3);
   EXPECT_EQ(colours_at(at_resume, 8, 20), "14/4") << screen_dump(at_resume);
   EXPECT_EQ(text_at(at_resume, 8, 20, 35), " Skills Catalog ");
@@ -309,8 +316,9 @@ TEST(LightbarMenu, ResumeKeepsTheSelectionAndTheOrigin) {
 
   request.resume = false;
   f.ctx.toolkit.clear_screen();
-  ASSERT_TRUE(run_menu(f, request, "<Enter>"));
-  EXPECT_EQ(request.selection, 1) << "a fresh call starts on the first item";
+  const auto fresh = run_menu(f, request, "<Enter>");
+  ASSERT_TRUE(fresh);
+  EXPECT_EQ(fresh->selection, 1) << "a fresh call starts on the first item";
   EXPECT_EQ(text_at(f.machine.screen, 13, 20, 31), " Add/Update ");
 }
 

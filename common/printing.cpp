@@ -33,7 +33,7 @@ std::string ready_printer_pause(Toolkit& toolkit, int row, int col, std::string_
   toolkit.print_at(row, col, message, Role::current, row >= 24 ? LineEnd::no : LineEnd::yes);
   std::string key = toolkit.next_key();
   toolkit.clear_row(row);
-  if (fold_q && key == "q") key = "Q";
+  if (fold_q && platform::is_char(key, 'q')) key = "Q";
   return key;
 }
 

@@ -5,9 +5,9 @@
 
 namespace vocato {
 
-ProgramEntry ProgramRegistry::find(std::string_view name) const {
+const ProgramEntry* ProgramRegistry::find(std::string_view name) const {
   const auto found = entries_.find(name);
-  return found == entries_.end() ? nullptr : found->second;
+  return found == entries_.end() ? nullptr : &found->second;
 }
 
 namespace {
@@ -27,10 +27,10 @@ int run_system(SystemContext& system, std::string_view first) {
   SessionBlock session;
   std::string next(first);
   for (;;) {
-    const ProgramEntry entry = system.programs.find(next);
+    const ProgramEntry* entry = system.programs.find(next);
     if (entry == nullptr) return 1;
     try {
-      entry(session, system);
+      (*entry)(session, system);
       send_leftover_print_job(system.platform.printer);
       return 0;
     } catch (const HandOver& hand_over) {
@@ -51,8 +51,9 @@ ProgramContext::ProgramContext(SessionBlock& session_block, SystemContext& syste
       toolkit(platform.screen, platform.keys, scheme),
       disk_error_handler(toolkit),
       guard(disk_error_handler) {
-  platform.screen.set_display_mode(session.display_type == 1 ? platform::DisplayMode::monochrome
-                                                             : platform::DisplayMode::colour);
+  platform.screen.set_display_mode(session.display_type == display::monochrome
+                                       ? platform::DisplayMode::monochrome
+                                       : platform::DisplayMode::colour);
 }
 
 void ProgramContext::hand_over(std::string_view program) {
@@ -63,6 +64,10 @@ void ProgramContext::hand_over(std::string_view program) {
     }
   });
   if (found) throw HandOver{std::string(program)};
+}
+
+void ProgramContext::delete_files(const std::vector<std::string>& names) {
+  for (const std::string& name : names) guard.step([&] { drives().remove(name); });
 }
 
 void ProgramContext::end_run() {

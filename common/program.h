@@ -1,8 +1,10 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "common/colour_scheme.h"
 #include "common/disk_error_handler.h"
@@ -24,14 +26,15 @@ struct SystemContext {
 // A program of the system: it runs from its beginning with the session
 // block; it ends by throwing HandOver or RunEnded, or by returning, which
 // ends the run like an ordinary return to the operating system.
-using ProgramEntry = void (*)(SessionBlock& session, SystemContext& system);
+using ProgramEntry = std::function<void(SessionBlock& session, SystemContext& system)>;
 
 // The programs of this build, by name ("CVSETUP", "CVHUB" ...). A program
 // that is not registered cannot be found.
 class ProgramRegistry {
  public:
-  void add(std::string name, ProgramEntry entry) { entries_[std::move(name)] = entry; }
-  ProgramEntry find(std::string_view name) const;
+  void add(std::string name, ProgramEntry entry) { entries_[std::move(name)] = std::move(entry); }
+  // The program `name`, or nullptr when this build has none of that name.
+  const ProgramEntry* find(std::string_view name) const;
 
  private:
   std::map<std::string, ProgramEntry, std::less<>> entries_;
@@ -68,6 +71,9 @@ class ProgramContext {
   // cannot go on: the message stays until a key is pressed (a terminal would
   // lose it with the run), and the run ends with status run_failed.
   [[noreturn]] void end_run_after_message();
+  // Deletes each file as a step of its own under the installed trap, so a
+  // file that cannot be deleted does not keep the others.
+  void delete_files(const std::vector<std::string>& names);
 };
 
 }  // namespace vocato

@@ -115,7 +115,7 @@ TEST(HandOver, AProgramThatCannotBeFoundShowsTheMissingFilePromptAndReturns) {
       << screen_dump(at_prompt);
   EXPECT_EQ(text_at(at_prompt, 24, 27, 51), "Press any key to continue");
   EXPECT_EQ(f.machine.screen.beeps(), 1);
-  EXPECT_EQ(f.ctx.disk_error_handler.error_outcome, 1);
+  EXPECT_EQ(f.ctx.disk_error_handler.error_outcome, ErrorOutcome::skipped);
   EXPECT_EQ(text_at(f.machine.screen, 23, 1, 80), std::string(80, ' '));
 }
 
@@ -130,10 +130,10 @@ TEST(HandOver, AMissingProgramIsSilentUnderIgnoreErrorsOrWhenReported) {
   }
   {
     testing::ProgramFixture f;
-    f.ctx.disk_error_handler.handles_missing_file = 1;
+    const ReportMissingFiles reported(f.ctx.disk_error_handler);
     f.ctx.hand_over("CVGONE");
     EXPECT_EQ(f.keys.waits(), 0u);
-    EXPECT_EQ(f.ctx.disk_error_handler.error_outcome, 2);
+    EXPECT_EQ(f.ctx.disk_error_handler.error_outcome, ErrorOutcome::reported);
   }
 }
 

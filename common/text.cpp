@@ -55,12 +55,6 @@ std::string trimmed_right(std::string_view text) {
   return out;
 }
 
-std::string trimmed_of_blanks_and_nuls(std::string_view text) {
-  const auto last = text.find_last_not_of(std::string_view(" \0", 2));
-  return std::string(last == std::string_view::npos ? std::string_view{}
-                                                    : text.substr(0, last + 1));
-}
-
 std::string padded(std::string_view text, std::size_t width) {
   std::string out(text.substr(0, width));
   out.resize(width, ' ');

@@ -18,8 +18,6 @@ std::int16_t to_upper_with_sum(std::string& text);
 // Removes trailing spaces.
 void trim_right(std::string& text);
 std::string trimmed_right(std::string_view text);
-// Removes trailing spaces and NUL bytes.
-std::string trimmed_of_blanks_and_nuls(std::string_view text);
 // `text` cut or padded on the right with spaces to `width`.
 std::string padded(std::string_view text, std::size_t width);
 // A number as BASIC prints it: a leading blank for a value of 0 or more.

@@ -67,9 +67,6 @@ TEST(TrimRight, RemovesTrailingSpacesOnly) {
     EXPECT_EQ(text, c.out);
     EXPECT_EQ(trimmed_right(c.in), c.out);
   }
-  EXPECT_EQ(trimmed_of_blanks_and_nuls(std::string("AB \0 \0", 6)), "AB");
-  EXPECT_EQ(trimmed_of_blanks_and_nuls(std::string("\0A\0", 3)), std::string("\0A", 2));
-  EXPECT_EQ(trimmed_of_blanks_and_nuls(std::string(" \0", 2)), "");
 }
 
 TEST(Padded, CutsOrPadsToTheWidth) {

@@ -6,7 +6,9 @@
 #include "common/text.h"
 #include "hub/main_menu_table.h"
 #include "platform/file_commit.h"
+#include "records/help_text_record.h"
 #include "records/person_files.h"
+#include "records/skill_files.h"
 
 namespace vocato::hub {
 
@@ -14,10 +16,6 @@ namespace {
 
 constexpr const char* version = " 1.20 ";
 constexpr const char* release_date = "03/31/1988";
-
-char data_drive_letter(const ProgramContext& ctx) {
-  return ctx.session.data_drive.empty() ? '\0' : ctx.session.data_drive[0];
-}
 
 void draw_main_screen(ProgramContext& ctx) {
   Toolkit& tk = ctx.toolkit;
@@ -35,23 +33,23 @@ void draw_main_screen(ProgramContext& ctx) {
 // Whether the person's history file holds any record. A person whose
 // history was never saved has no such file; it is only read, never made.
 bool person_has_history(ProgramContext& ctx) {
-  const std::string name = records::person_file_name(data_drive_letter(ctx), ctx.session.file_name,
-                                                     records::PersonFile::history);
-  if (!ctx.drives().exists(name)) return false;
+  if (!ctx.drives().exists(records::person_file_name(
+          data_drive_letter(ctx.session), ctx.session.file_name, records::PersonFile::history))) {
+    return false;
+  }
   bool has_history = false;
   ctx.guard.step([&] {
-    const auto file = ctx.drives().open(
-        name, records::record_length_of(records::PersonFile::history), platform::OpenMode::input);
+    const auto file = records::open_person_file(ctx.drives(), data_drive_letter(ctx.session),
+                                                ctx.session.file_name, records::PersonFile::history,
+                                                platform::OpenMode::input);
     has_history = file.length_bytes() > 0;
   });
   return has_history;
 }
 
 void delete_skill_working_files(ProgramContext& ctx) {
-  for (const char* file : {"TMP.SKL", "SKILL.TBL"}) {
-    const std::string name = ctx.session.skill_drive + ":" + file;
-    ctx.guard.step([&] { ctx.drives().remove(name); });
-  }
+  const char drive = skill_drive_letter(ctx.session);
+  ctx.delete_files({records::skill_table_file_name(drive), records::skill_index_file_name(drive)});
 }
 
 // "Delete" + name: asks, then removes the person's four files with errors
@@ -66,11 +64,8 @@ bool delete_person(ProgramContext& ctx) {
     tk.draw_box(15, 18, 17, 47);
     tk.print_at(16, 22, "Are you sure? [Y/N]");
     if (tk.input_field(16, 42, 1, "Y\\N\\") == "Y") {
-      for (const auto kind : records::person_files) {
-        const std::string name =
-            records::person_file_name(data_drive_letter(ctx), ctx.session.file_name, kind);
-        ctx.guard.step([&] { ctx.drives().remove(name); });
-      }
+      ctx.delete_files(
+          records::person_file_names(data_drive_letter(ctx.session), ctx.session.file_name));
       deleted = true;
     }
   }
@@ -86,17 +81,9 @@ void visit_main_menu(ProgramContext& ctx) {
   const bool has_history = person_has_history(ctx);
   draw_main_screen(ctx);
 
-  // The help file is only read: a missing one shows blank lines, as an empty
-  // one would, and is never made.
   std::optional<HelpTextFile> help;
-  if (ctx.drives().exists("HELP.DOC")) {
-    ctx.guard.step([&] {
-      help.emplace(
-          ctx.drives().open("HELP.DOC", HelpTextFile::record_length, platform::OpenMode::input));
-    });
-  } else {
-    help.emplace(platform::RecordFile());
-  }
+  ctx.guard.step(
+      [&] { help.emplace(HelpTextFile::open(ctx.drives(), records::main_menu_help_file_name)); });
   MenuRequest request;
   request.items = main_menu_items(ctx.session.person_name);
   request.hot_letters =
@@ -112,9 +99,9 @@ void visit_main_menu(ProgramContext& ctx) {
   for (;;) {
     request.resume = f1_item.has_value();
     if (f1_item) request.selection = *f1_item;
-    tk.lightbar_menu(request);
-    const int item = request.selection;
-    if (request.key == "?") {
+    const MenuResult result = tk.lightbar_menu(request);
+    const int item = result.selection;
+    if (result.help_asked()) {
       f1_item = item;
       if (help) show_help(tk, *help, item, 2, 23);
       tk.clear_screen();
@@ -148,7 +135,7 @@ void run_cvhub(SessionBlock& session, SystemContext& system) {
   // What an interrupted save left is finished or undone before the person's
   // files are looked at.
   ctx.guard.step(
-      [&] { platform::recover_interrupted_commits(ctx.drives(), data_drive_letter(ctx)); });
+      [&] { platform::recover_interrupted_commits(ctx.drives(), data_drive_letter(ctx.session)); });
   for (;;) visit_main_menu(ctx);
 }
 

@@ -5,8 +5,8 @@
 #include <filesystem>
 #include <string>
 
-#include "common/run_control.h"
 #include "common/test_support/program_harness.h"
+#include "common/test_support/program_scenario.h"
 #include "common/test_support/screen_text.h"
 
 namespace vocato::hub {
@@ -17,25 +17,6 @@ using testing::row_text;
 using testing::screen_dump;
 using testing::text_at;
 namespace fs = std::filesystem;
-
-// The session the hub is entered with, and what the stubs saw.
-SessionBlock start_session;
-SessionBlock last_seen;
-std::string last_program;
-
-void stub_start(SessionBlock& session, SystemContext& /*system*/) {
-  session = start_session;
-  throw HandOver{"CVHUB"};
-}
-
-template <const char* Name>
-void stub_program(SessionBlock& session, SystemContext& /*system*/) {
-  last_seen = session;
-  last_program = Name;
-}
-
-constexpr char setup_name[] = "CVSETUP";
-constexpr char skills_name[] = "CVSKILLS";
 
 // HELP.DOC with record n reading "REC n" so pages can be recognised.
 std::string numbered_help_file(int records) {
@@ -48,20 +29,23 @@ std::string numbered_help_file(int records) {
   return bytes;
 }
 
+// The hub entered as the person selection leaves it, for Ann Lee on drive A.
+void enter_hub(testing::Machine& machine, testing::ProgramScenario& scenario) {
+  SessionBlock& session = scenario.start_session;
+  session.data_drive = "A";
+  session.skill_drive = "A";
+  session.display_type = 2;
+  session.file_name = "LEE";
+  session.person_name = "Ann Lee ";
+  scenario.add_start("START", "CVHUB");
+  scenario.add("CVHUB", run_cvhub);
+  testing::write_file(machine.drive_dir(0) / "HELP.DOC", numbered_help_file(140));
+}
+
 class HubTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    start_session = SessionBlock{};
-    start_session.data_drive = "A";
-    start_session.skill_drive = "A";
-    start_session.display_type = 2;
-    start_session.file_name = "LEE";
-    start_session.person_name = "Ann Lee ";
-    last_seen = SessionBlock{};
-    last_program.clear();
-    programs.add("START", stub_start);
-    programs.add("CVHUB", run_cvhub);
-    testing::write_file(machine.drive_dir(0) / "HELP.DOC", numbered_help_file(140));
+    enter_hub(machine, scenario);
     for (const char* ext : {"DMO", "OKY", "CAT"}) {
       testing::write_file(machine.drive_dir('A') / (std::string("LEE.") + ext), "x");
     }
@@ -75,20 +59,14 @@ class HubTest : public ::testing::Test {
 
   // Runs from the start; returns the exit status, or -1 when the keys ran out.
   int run(std::string_view keys) {
-    machine.type(keys);
-    auto platform = machine.platform();
-    SystemContext system{platform, programs};
-    try {
-      return run_system(system, "START");
-    } catch (const platform::KeysExhausted&) {
-      return -1;
-    }
+    const testing::RunOutcome outcome = scenario.run("START", keys);
+    return outcome.keys_ran_out ? -1 : outcome.status;
   }
 
   bool exists(const char* name) const { return fs::exists(machine.drive_dir('A') / name); }
 
   Machine machine;
-  ProgramRegistry programs;
+  testing::ProgramScenario scenario{machine};
 };
 
 TEST_F(HubTest, DrawsTheMainScreenWithTheFirstItemHighlighted) {
@@ -104,7 +82,7 @@ TEST_F(HubTest, DrawsTheMainScreenWithTheFirstItemHighlighted) {
   EXPECT_EQ(testing::colours_at(screen, 9, 26), "14/4");  // the light bar
   EXPECT_EQ(text_at(screen, 22, 2, 7), "REC 1 ");         // one-line help of item 1
   EXPECT_EQ(text_at(screen, 24, 65, 75), "F1 for HELP");
-  EXPECT_EQ(last_seen.menu_reached, 0);
+  EXPECT_EQ(scenario.recorded_program(), "");
 }
 
 TEST_F(HubTest, NameLineIsCentredInTheFrame) {
@@ -113,13 +91,11 @@ TEST_F(HubTest, NameLineIsCentredInTheFrame) {
     int column;
   };
   for (const Case& c : {Case{std::string(62, 'N'), 7}, Case{"Al", 37}}) {
-    start_session.person_name = c.name;
     Machine fresh;
-    testing::write_file(fresh.drive_dir(0) / "HELP.DOC", numbered_help_file(140));
-    fresh.type("");
-    auto platform = fresh.platform();
-    SystemContext system{platform, programs};
-    EXPECT_THROW(run_system(system, "START"), platform::KeysExhausted);
+    testing::ProgramScenario named(fresh);
+    enter_hub(fresh, named);
+    named.start_session.person_name = c.name;
+    EXPECT_TRUE(named.run("START").keys_ran_out);
     EXPECT_EQ(text_at(fresh.screen, 6, c.column, c.column + 3), "For ")
         << screen_dump(fresh.screen);
   }
@@ -140,7 +116,7 @@ TEST_F(HubTest, PrintIsRefusedWithoutHistory) {
             "More information is needed before this option is available.")
       << screen_dump(screen);
   EXPECT_EQ(testing::colours_at(screen, 10, 26), "0/4");  // unavailable colours
-  EXPECT_TRUE(last_program.empty());
+  EXPECT_EQ(scenario.recorded_program(), "");
 }
 
 // Whether the interrupted save had put its marker in place.
@@ -196,24 +172,24 @@ TEST_F(HubTest, DeleteWithYesRemovesTheFilesAndNarrowsTheMenu) {
   for (const char* name : {"LEE.DMO", "LEE.OMN", "LEE.OKY", "LEE.CAT"}) {
     EXPECT_FALSE(exists(name)) << name;
   }
-  EXPECT_TRUE(last_program.empty());
+  EXPECT_EQ(scenario.recorded_program(), "");
   EXPECT_EQ(text_at(machine.screen, 6, 7 + (62 - 8) / 2, 7 + (62 - 8) / 2 + 11), "For Ann Lee ");
   EXPECT_EQ(text_at(machine.screen, 16, 17, 46), std::string(30, ' '));
 }
 
 TEST_F(HubTest, DeleteWithNoKeepsEverything) {
   with_history();
-  programs.add("CVSKILLS", stub_program<skills_name>);
+  scenario.add_recorder("CVSKILLS");
   EXPECT_EQ(run("DnS"), 0);
   for (const char* name : {"LEE.DMO", "LEE.OMN", "LEE.OKY", "LEE.CAT"}) EXPECT_TRUE(exists(name));
-  EXPECT_EQ(last_program, "CVSKILLS");
+  EXPECT_EQ(scenario.recorded_program(), "CVSKILLS");
 }
 
 TEST_F(HubTest, AfterDeleteOnlyNewNameHelpAndQuitWork) {
   with_history();
-  programs.add("CVSETUP", stub_program<setup_name>);
+  scenario.add_recorder("CVSETUP");
   EXPECT_EQ(run("DyAPSDN"), 0);
-  EXPECT_EQ(last_program, "CVSETUP");
+  EXPECT_EQ(scenario.recorded_program(), "CVSETUP");
 }
 
 TEST_F(HubTest, QuitDeletesTheSkillWorkingFilesAndEndsTheRun) {
@@ -227,11 +203,13 @@ TEST_F(HubTest, QuitDeletesTheSkillWorkingFilesAndEndsTheRun) {
 
 TEST_F(HubTest, NewNameHandsOverToConfigurationWithTheSessionIntact) {
   with_history();
-  programs.add("CVSETUP", stub_program<setup_name>);
+  scenario.add_recorder("CVSETUP");
   EXPECT_EQ(run("N"), 0);
-  EXPECT_EQ(last_program, "CVSETUP");
-  EXPECT_EQ(last_seen.menu_reached, 1);
-  EXPECT_EQ(last_seen.file_name, "LEE");
+  EXPECT_EQ(scenario.recorded_program(), "CVSETUP");
+  const auto seen = scenario.received("CVSETUP");
+  ASSERT_TRUE(seen);
+  EXPECT_EQ(seen->menu_reached, 1);
+  EXPECT_EQ(seen->file_name, "LEE");
   EXPECT_FALSE(exists("TMP.SKL"));
   EXPECT_FALSE(exists("SKILL.TBL"));
 }

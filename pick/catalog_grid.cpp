@@ -6,9 +6,8 @@ namespace {
 
 constexpr int grid_rows = 10;
 
-bool is_extended(const platform::Key& key, char scan_code) {
-  return key.size() == 2 && key[0] == '\0' && key[1] == scan_code;
-}
+using platform::is_extended;
+namespace scan = platform::scan;
 
 }  // namespace
 
@@ -23,7 +22,6 @@ int CatalogGrid::last_row_of(int column) const {
 }
 
 void CatalogGrid::move(const platform::Key& key) {
-  namespace scan = platform::scan;
   if (is_extended(key, scan::up)) {
     row_ = row_ == 1 ? grid_rows : row_ - 1;
     if (!occupied(column_, row_)) row_ = last_row_of(column_);
@@ -48,7 +46,10 @@ int CatalogGrid::choose(platform::Key& key) {
   for (;;) {
     show_catalog_name(toolkit_, layout_, list_, entry(), Role::bar);
     key = toolkit_.next_key();
-    if (key == platform::Key(1, pc::enter) || key == " ") return entry();
+    if (platform::is_char(key, platform::ascii::enter) ||
+        platform::is_char(key, platform::ascii::space)) {
+      return entry();
+    }
     show_catalog_name(toolkit_, layout_, list_, entry(), Role::current);
     move(key);
   }

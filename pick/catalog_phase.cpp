@@ -63,10 +63,10 @@ Command command_line(Toolkit& tk) {
   menu.hot_letters = "CSQ";
   menu.top_row = 17;
   menu.left_col = 2;
-  tk.lightbar_menu(menu);
-  if (menu.selection == 3) return Command::quit;
+  const int chosen = tk.lightbar_menu(menu).selection;
+  if (chosen == 3) return Command::quit;
   tk.print_at(17, 2, blank_line);
-  return menu.selection == 2 ? Command::select : Command::go_on;
+  return chosen == 2 ? Command::select : Command::go_on;
 }
 
 void show_selection_help(Toolkit& tk) {
@@ -89,10 +89,11 @@ class CatalogMenu {
   }
 
   int choose(platform::Key& key) {
-    toolkit_.lightbar_menu(menu_);
+    const MenuResult result = toolkit_.lightbar_menu(menu_);
     menu_.resume = true;  // the highlight keeps its place
-    key = menu_.key;
-    return menu_.selection;
+    menu_.selection = result.selection;
+    key = result.key;
+    return result.selection;
   }
 
  private:
@@ -110,7 +111,7 @@ void selection_loop(Toolkit& tk, const CatalogLayout& layout, std::vector<Catalo
                 "Highlight desired catalog(s) and hit SPACEBAR to select. RETURN ends process.");
     platform::Key key;
     const int j = layout.count < 10 ? menu.choose(key) : grid.choose(key);
-    if (key != " ") return;
+    if (!platform::is_char(key, platform::ascii::space)) return;
     CatalogEntry& entry = list[static_cast<std::size_t>(j - 1)];
     if (entry.marked) {
       entry.marked = false;

@@ -3,7 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "pick/pick_fixture.h"
+#include "common/test_support/screen_region.h"
+#include "pick/test_support/pick_fixture.h"
 #include "records/category_table.h"
 
 namespace vocato::pick::test {
@@ -58,19 +59,20 @@ TEST_F(CatalogPhaseTest, TheListShowsCategoryNamesBesideThePersonList) {
   add_person("SMITH", header_bytes("John Smith", "0105  "));
   add_catalogs(5);
   ASSERT_EQ(run(choose_smith), End::keys_out);
-  EXPECT_EQ(text(1, 35, 53), "Available Catalogs:") << dump();
+  // The person's catalogs are marked.
+  EXPECT_TRUE(vocato::testing::screen_shows(machine.screen, 1, 2, R"(
+╔══Filenames:══════════════╗  ╔══Available Catalogs:═══════════════════════╗
+║                          ║  ║                                            ║
+║                          ║  ║   * Adm/Mgt                                ║
+║        SMITH             ║  ║     Agri                                   ║
+║        New File          ║  ║     Arts                                   ║
+║                          ║  ║     Bio/Sci                                ║
+║                          ║  ║   * Business                               ║
+║                          ║  ║                                            ║)"));
   EXPECT_EQ(colours(1, 35), bar);
   EXPECT_EQ(colours(1, 32), "1/0");
-  EXPECT_EQ(text(4, 10, 16), " SMITH ");
-  const std::vector<std::string> names{"Adm/Mgt", "Agri", "Arts", "Bio/Sci", "Business"};
-  for (int j = 1; j <= 5; ++j) {
-    EXPECT_EQ(text(2 + j, 38, 37 + static_cast<int>(names[j - 1].size())), names[j - 1]);
-  }
-  // The person's catalogs are marked.
-  EXPECT_EQ(text(3, 36, 36), "*");
   EXPECT_EQ(colours(3, 36), emphasis);
-  EXPECT_EQ(text(4, 36, 36), " ");
-  EXPECT_EQ(text(7, 36, 36), "*");
+  EXPECT_EQ(colours(4, 38), normal);
   EXPECT_EQ(text(17, 10, 17), "Continue");
 }
 

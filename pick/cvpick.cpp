@@ -1,7 +1,6 @@
 #include "pick/cvpick.h"
 
 #include "pick/catalog_phase.h"
-#include "pick/disk_services.h"
 #include "pick/person_list.h"
 #include "platform/file_commit.h"
 
@@ -11,13 +10,12 @@ void run_cvpick(SessionBlock& session, SystemContext& system) {
   ProgramContext ctx(session, system);
   // Outside the new-name dialogue, which has traps of its own, a failed
   // file step gets the disk prompts of the standard handler.
-  ctx.disk_error_handler.disk_prompt_drive = std::string(1, drive_letter(session.data_drive));
+  ctx.disk_error_handler.disk_prompt_drive = std::string(1, data_drive_letter(session));
   ctx.toolkit.clear_screen();
   // What an interrupted save left is finished or undone before any person
   // is listed or read.
-  ctx.guard.step([&] {
-    platform::recover_interrupted_commits(ctx.drives(), drive_letter(session.data_drive));
-  });
+  ctx.guard.step(
+      [&] { platform::recover_interrupted_commits(ctx.drives(), data_drive_letter(session)); });
   PersonChoice person = select_person(ctx);
   catalog_phase(ctx, person);
   ctx.hand_over("CVHUB");

@@ -1,7 +1,5 @@
 #include "pick/disk_services.h"
 
-#include <cctype>
-
 #include "records/skill_files.h"
 
 namespace vocato::pick {
@@ -19,11 +17,6 @@ std::string grouped(std::uint64_t value) {
 }
 
 }  // namespace
-
-char drive_letter(std::string_view drive) {
-  if (drive.empty()) return 0;
-  return static_cast<char>(std::toupper(static_cast<unsigned char>(drive.front())));
-}
 
 int drive_number(std::string_view drive) {
   const char letter = drive_letter(drive);
@@ -72,7 +65,7 @@ void check_skill_space(ProgramContext& ctx, int sources, bool new_person) {
   tk.clear_row(15);
   tk.print_at(10, 17, "Your diskette has reached its maximum capacity.", Role::emphasis);
   tk.print_at(11, 20, "You will need to begin a new diskette now.", Role::emphasis);
-  const std::string table = records::skill_table_file_name(drive_letter(ctx.session.skill_drive));
+  const std::string table = records::skill_table_file_name(skill_drive_letter(ctx.session));
   if (ctx.drives().exists(table)) ctx.guard.step([&] { ctx.drives().remove(table); });
   ctx.end_run_after_message();
 }

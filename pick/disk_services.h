@@ -10,9 +10,6 @@
 
 namespace vocato::pick {
 
-// The drive letter of a session drive text ("a" gives 'A'), 0 when empty.
-char drive_letter(std::string_view drive);
-
 // The drive number of a drive letter: A-P in either case give 1-16, any
 // other letter (or none) 0, the current drive.
 int drive_number(std::string_view drive_letter);

@@ -3,8 +3,6 @@
 #include <algorithm>
 
 #include "common/text.h"
-#include "pick/disk_services.h"
-#include "pick/edit_fixed_field.h"
 #include "pick/person_code.h"
 #include "pick/person_header.h"
 #include "pick/pick_traps.h"
@@ -27,8 +25,8 @@ bool is_duplicate(ProgramContext& ctx, const std::vector<std::string>& person_li
   if (std::find(person_list.begin(), person_list.end(), name) != person_list.end()) return true;
   // A listing that failed lists nothing; an existing person must still not
   // be overwritten.
-  return ctx.drives().exists(records::person_file_name(drive_letter(ctx.session.data_drive), name,
-                                                       records::PersonFile::header));
+  return ctx.drives().exists(
+      records::person_file_name(data_drive_letter(ctx.session), name, records::PersonFile::header));
 }
 
 std::string ask_file_name(Toolkit& tk) {
@@ -36,7 +34,7 @@ std::string ask_file_name(Toolkit& tk) {
   tk.print_at(17, 1, "Enter Name for future file retrieval (up to 8 letters) :", Role::bar,
               LineEnd::no);
   std::string name =
-      edit_fixed_field(tk, 17, 57, file_name_width, std::string(file_name_width, ' '));
+      tk.edit_fixed_field(17, 57, file_name_width, std::string(file_name_width, ' '));
   trim_right(name);
   to_upper(name);
   return name;
@@ -47,7 +45,7 @@ std::string ask_file_name(Toolkit& tk) {
 // refusal drops them, so no half-made person is left on the disk.
 bool make_person_files(ProgramContext& ctx, const std::string& name,
                        const records::HeaderRecord& header) {
-  records::NewPersonFiles files(ctx.drives(), drive_letter(ctx.session.data_drive), name);
+  records::NewPersonFiles files(ctx.drives(), data_drive_letter(ctx.session), name);
   {
     InvalidFileNameTrap trap(ctx.toolkit, ctx.disk_error_handler);
     TrapScope scope(ctx.guard, trap);
@@ -65,7 +63,7 @@ bool make_person_files(ProgramContext& ctx, const std::string& name,
 PersonChoice new_name_dialogue(ProgramContext& ctx, const std::vector<std::string>& person_list) {
   Toolkit& tk = ctx.toolkit;
   tk.print_at(17, 1, "Enter Name EXACTLY as it will appear on RESUME:", Role::bar, LineEnd::no);
-  const std::string typed = edit_fixed_field(tk, 17, 48, name_width, std::string(name_width, ' '));
+  const std::string typed = tk.edit_fixed_field(17, 48, name_width, std::string(name_width, ' '));
   tk.print_at(17, 1, blank_line, Role::current, LineEnd::no);
 
   PersonChoice person{records::HeaderRecord::for_new_person(person_code(typed), typed), true};
@@ -86,7 +84,7 @@ PersonChoice new_name_dialogue(ProgramContext& ctx, const std::vector<std::strin
       continue;
     }
     if (!make_person_files(ctx, name, person.header)) continue;
-    ctx.session.person_name = person_name_from(person.header);
+    ctx.session.person_name = person.header.person_name();
     return person;
   }
 }

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "pick/pick_fixture.h"
+#include "pick/test_support/pick_fixture.h"
 #include "platform/fault_injector.h"
 
 namespace vocato::pick::test {

@@ -1,7 +1,5 @@
 #include "pick/person_header.h"
 
-#include "common/text.h"
-#include "pick/disk_services.h"
 #include "pick/pick_traps.h"
 #include "platform/file_commit.h"
 #include "records/person_files.h"
@@ -11,23 +9,9 @@ namespace vocato::pick {
 namespace {
 
 std::string header_file_name(const ProgramContext& ctx) {
-  return records::person_file_name(drive_letter(ctx.session.data_drive), ctx.session.file_name,
+  return records::person_file_name(data_drive_letter(ctx.session), ctx.session.file_name,
                                    records::PersonFile::header);
 }
-
-}  // namespace
-
-std::string person_name_from(const records::HeaderRecord& header) {
-  // Bytes past the end of a short file read as NULs; they are trimmed like
-  // the padding.
-  if (header.byte_at(30) == ' ') {
-    return trimmed_of_blanks_and_nuls(header.text(records::bytes_at(15, 30))) + " " +
-           trimmed_of_blanks_and_nuls(header.text(records::bytes_at(31, 45)));
-  }
-  return trimmed_of_blanks_and_nuls(header.text(records::HeaderRecord::name_field));
-}
-
-namespace {
 
 // A header shorter than its record: a person cut short (a crash while it was
 // made outside this program's commit, a copy broken off). It has no name to
@@ -66,10 +50,10 @@ std::optional<records::HeaderRecord> read_person_header(ProgramContext& ctx) {
 void write_person_header(ProgramContext& ctx, const records::HeaderRecord& header) {
   ctx.guard.step([&] {
     platform::FileCommit commit(ctx.drives());
-    header.write_to(records::add_person_file(commit, drive_letter(ctx.session.data_drive),
-                                             ctx.session.file_name, records::PersonFile::header,
-                                             platform::CopyStart::old_contents),
-                    1);
+    header.write_to(
+        records::add_person_file(commit, data_drive_letter(ctx.session), ctx.session.file_name,
+                                 records::PersonFile::header, platform::CopyStart::old_contents),
+        1);
     commit.commit();
   });
 }

@@ -8,11 +8,6 @@
 
 namespace vocato::pick {
 
-// The printed name from the header's name field: when its 16th character is
-// a space, the two halves (15 and 16 characters) are trimmed and joined by
-// one space, so a short name ends with one space.
-std::string person_name_from(const records::HeaderRecord& header);
-
 // Reads record 1 of the .DMO of session.file_name; nullopt when it cannot
 // be read (after the standard handler's prompt) or is shorter than a record
 // (after a message that names the file as damaged).

@@ -48,8 +48,7 @@ bool command_line(Toolkit& tk) {
   menu.hot_letters = "SQ";
   menu.top_row = 17;
   menu.left_col = 2;
-  tk.lightbar_menu(menu);
-  if (menu.selection == 2) return false;
+  if (tk.lightbar_menu(menu).selection == 2) return false;
   tk.print_at(17, 2, blank_line);
   return true;
 }
@@ -69,8 +68,7 @@ int choose_entry(Toolkit& tk, const std::vector<std::string>& entries) {
   menu.top_row = 3;
   menu.left_col = 10;
   menu.vertical = true;
-  tk.lightbar_menu(menu);
-  return menu.selection;
+  return tk.lightbar_menu(menu).selection;
 }
 
 }  // namespace
@@ -91,7 +89,7 @@ PersonChoice select_person(ProgramContext& ctx) {
 
     ctx.session.file_name = entries[k - 1];
     if (const auto header = read_person_header(ctx)) {
-      ctx.session.person_name = person_name_from(*header);
+      ctx.session.person_name = header->person_name();
       return PersonChoice{*header, false};
     }
     // The person's file could not be read: the list is made again.

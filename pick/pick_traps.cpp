@@ -1,5 +1,7 @@
 #include "pick/pick_traps.h"
 
+#include "platform/platform_error.h"
+
 namespace vocato::pick {
 
 void refuse_file_name(Toolkit& toolkit, std::string_view message) {
@@ -17,11 +19,6 @@ TrapDecision InvalidFileNameTrap::on_error(int error_number) {
 TrapDecision DialogueErrorTrap::on_error(int error_number) {
   if (error_number == platform::error_number::disk_full) return handler_.on_error(error_number);
   toolkit_.next_key();
-  return TrapDecision::skip;
-}
-
-TrapDecision PromptThenSkip::on_error(int error_number) {
-  handler_.on_error(error_number);
   return TrapDecision::skip;
 }
 

@@ -44,16 +44,4 @@ class DialogueErrorTrap : public ErrorTrap {
   DiskErrorHandler& handler_;
 };
 
-// For reads whose file may be left out: the standard handler's prompt, then
-// the step is skipped, so a file that cannot be read (one that vanished, a
-// directory named like a file) never holds the program in a loop of prompts.
-class PromptThenSkip : public ErrorTrap {
- public:
-  explicit PromptThenSkip(DiskErrorHandler& handler) : handler_(handler) {}
-  TrapDecision on_error(int error_number) override;
-
- private:
-  DiskErrorHandler& handler_;
-};
-
 }  // namespace vocato::pick

@@ -3,16 +3,16 @@
 #include <array>
 #include <cstdlib>
 
-#include "platform/file_commit.h"
-
 #include "pick/disk_services.h"
 #include "pick/person_header.h"
 #include "pick/pick_traps.h"
+#include "platform/file_commit.h"
 #include "records/byte_field.h"
 #include "records/catalog_slot.h"
 #include "records/person_files.h"
 #include "records/skill_files.h"
 #include "records/skill_record.h"
+#include "records/skill_table.h"
 
 namespace vocato::pick {
 
@@ -85,14 +85,13 @@ long write_sorted_part(ProgramContext& ctx, platform::RecordFile& table,
 std::array<records::CatalogSlot, records::user_catalog_size> user_catalog(ProgramContext& ctx) {
   std::array<records::CatalogSlot, records::user_catalog_size> slots{};
   DiskErrorHandler& handler = ctx.disk_error_handler;
-  const int handled_before = handler.handles_missing_file;
-  handler.handles_missing_file = 1;
+  const ReportMissingFiles reported(handler);
   PromptThenSkip trap(handler);
   TrapScope scope(ctx.guard, trap);
   ctx.guard.step([&] {
     std::array<records::CatalogSlot, records::user_catalog_size> read{};
     platform::RecordFile catalog = records::open_person_file(
-        ctx.drives(), drive_letter(ctx.session.data_drive), ctx.session.file_name,
+        ctx.drives(), data_drive_letter(ctx.session), ctx.session.file_name,
         records::PersonFile::catalog, platform::OpenMode::input);
     for (std::size_t k = 0; k < read.size(); ++k) {
       read[k].read_from(catalog, static_cast<long>(k + 1));
@@ -102,33 +101,28 @@ std::array<records::CatalogSlot, records::user_catalog_size> user_catalog(Progra
     catalog.close();
     slots = read;
   });
-  handler.handles_missing_file = handled_before;
-  handler.error_outcome = 0;
+  handler.error_outcome = ErrorOutcome::repeated;
   return slots;
 }
 
-void write_user_tail(ProgramContext& ctx, platform::RecordFile& table, long m) {
+void write_user_tail(ProgramContext& ctx, records::SkillTable& table) {
   const auto slots = user_catalog(ctx);
   ctx.guard.step([&] {
     for (int k = 1; k <= records::user_catalog_size; ++k) {
-      const SkillRecord record(records::user_skill_code(k),
-                               slots[static_cast<std::size_t>(k - 1)].name());
-      record.write_to(table, m + k);
+      table.write_user_skill(k, slots[static_cast<std::size_t>(k - 1)].name());
     }
   });
 }
 
 // SKILL.TBL: one entry per record of the table, ordered by the decimal text
 // of the skill code.
-void write_index(ProgramContext& ctx, const platform::RecordFile& table, long record_total,
+void write_index(ProgramContext& ctx, const records::SkillTable& table,
                  platform::RecordFile& index) {
   std::vector<std::string> entries;
   ctx.guard.step([&] {
     entries.clear();
-    SkillRecord record;
-    for (long r = 1; r <= record_total; ++r) {
-      record.read_from(table, r);
-      entries.push_back(records::skill_code_text(record.code()) +
+    for (long r = 1; r <= table.record_count(); ++r) {
+      entries.push_back(records::skill_code_text(table.record(r).code()) +
                         int16_text(static_cast<std::int16_t>(r)));
     }
   });
@@ -150,10 +144,10 @@ void write_index(ProgramContext& ctx, const platform::RecordFile& table, long re
 void build_skill_table(ProgramContext& ctx, PersonChoice& person,
                        const std::vector<std::string_view>& catalog_codes) {
   Toolkit& tk = ctx.toolkit;
-  const char skill_drive = drive_letter(ctx.session.skill_drive);
+  const char skill_drive = skill_drive_letter(ctx.session);
   show_patience(tk);
 
-  for (int g = 1; g <= records::HeaderRecord::catalog_code_count; ++g) {
+  for (int g = 1; g <= records::HeaderRecord::catalog_codes.count; ++g) {
     const auto chosen = static_cast<std::size_t>(g - 1);
     person.header.set_catalog_code(g, chosen < catalog_codes.size() ? catalog_codes[chosen] : "  ");
   }
@@ -196,9 +190,9 @@ void build_skill_table(ProgramContext& ctx, PersonChoice& person,
   // need it are left out.
   if (table == nullptr || index == nullptr) return;
 
-  const long m = write_sorted_part(ctx, *table, entries);
-  write_user_tail(ctx, *table, m);
-  write_index(ctx, *table, m + records::user_catalog_size, *index);
+  records::SkillTable skills(*table, write_sorted_part(ctx, *table, entries));
+  write_user_tail(ctx, skills);
+  write_index(ctx, skills, *index);
   ctx.guard.step([&] { working_files.commit(); });
 }
 

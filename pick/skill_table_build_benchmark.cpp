@@ -64,7 +64,7 @@ void build_skill_table(benchmark::State& state) {
   vocato::SessionBlock session;
   session.data_drive = "A";
   session.skill_drive = "A";
-  session.display_type = 2;
+  session.display_type = vocato::display::colour;
   session.file_name = "SMITH";
   const vocato::ProgramRegistry programs;
   vocato::platform::Platform platform = machine.platform();

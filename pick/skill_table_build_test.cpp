@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "pick/pick_fixture.h"
+#include "pick/test_support/pick_fixture.h"
 #include "platform/drives.h"
-#include "platform/key_script.h"
+#include "platform/headless/key_script.h"
 
 namespace vocato::pick::test {
 namespace {

@@ -90,21 +90,31 @@ void Drives::check_openable(const std::filesystem::path& path) const {
   }
 }
 
-RecordFile Drives::open_at(const std::filesystem::path& path, std::size_t record_length, int flags,
-                           std::string fault_name) {
+OpenFile Drives::open_path(const std::filesystem::path& path, int flags, std::string fault_name) {
   const int fd = ::open(path.c_str(), flags | O_CLOEXEC, 0644);
   if (fd < 0) throw PlatformError(error_number_from_errno(errno), "open " + path.string());
   open_paths_.insert(path);
-  return RecordFile(
-      fd, record_length, path, std::move(fault_name), [this, path] { open_paths_.erase(path); },
-      faults_);
+  return OpenFile(
+      fd, path, std::move(fault_name), [this, path] { open_paths_.erase(path); }, faults_);
 }
 
-RecordFile Drives::open(std::string_view name, std::size_t record_length, OpenMode mode) {
+OpenFile Drives::open_file(std::string_view name, int flags) {
   check_fault(Operation::open, name);
   const auto path = resolve(name);
   check_openable(path);
-  return open_at(path, record_length, open_flags(mode), parse_dos_name(name)->file_name());
+  return open_path(path, flags, parse_dos_name(name)->file_name());
+}
+
+RecordFile Drives::open(std::string_view name, std::size_t record_length, OpenMode mode) {
+  return RecordFile(open_file(name, open_flags(mode)), record_length);
+}
+
+TextFile Drives::create_text(std::string_view name) {
+  return TextFile(open_file(name, open_flags(OpenMode::output)));
+}
+
+TextFile Drives::open_text(std::string_view name) {
+  return TextFile(open_file(name, open_flags(OpenMode::input)));
 }
 
 void Drives::remove(std::string_view name) {

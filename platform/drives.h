@@ -10,7 +10,9 @@
 #include <vector>
 
 #include "platform/fault_injector.h"
+#include "platform/open_file.h"
 #include "platform/record_file.h"
+#include "platform/text_file.h"
 
 namespace vocato::platform {
 
@@ -29,6 +31,11 @@ class Drives {
   Drives(std::filesystem::path current, std::map<char, std::filesystem::path> letters);
 
   RecordFile open(std::string_view name, std::size_t record_length, OpenMode mode);
+  // A text file to be written from its start: created empty, replacing any
+  // old contents.
+  TextFile create_text(std::string_view name);
+  // A text file to be read; it must exist.
+  TextFile open_text(std::string_view name);
   // Deletes a file; a missing file is error 53, an open one 55.
   void remove(std::string_view name);
   bool exists(std::string_view name) const;
@@ -52,11 +59,15 @@ class Drives {
   // The path of a file on its drive (found whatever the case of its name);
   // throws 64 for a name that is no DOS name, 71 for a drive not ready.
   std::filesystem::path resolve(std::string_view name) const;
+  // Every file a drive opens goes through here: the injected fault, the
+  // checks of check_openable, then open_path.
+  OpenFile open_file(std::string_view name, int flags);
+  // Opens `path` with `flags`; `fault_name` is the DOS name that injected
+  // faults know the file by (a commit's new copy is known by its file's).
+  OpenFile open_path(const std::filesystem::path& path, int flags, std::string fault_name);
   void check_fault(Operation operation, std::string_view name) const;
   // Throws 55 for a file open already, 53 for a directory in a file's place.
   void check_openable(const std::filesystem::path& path) const;
-  RecordFile open_at(const std::filesystem::path& path, std::size_t record_length, int flags,
-                     std::string fault_name);
 
   std::filesystem::path current_;
   std::map<char, std::filesystem::path> letters_;

@@ -13,17 +13,17 @@
 #include <vector>
 
 #include "platform/platform_error.h"
-#include "platform/test_support/files.h"
 #include "platform/test_support/mounts.h"
-#include "platform/test_temp_directory.h"
+#include "platform/test_support/scratch_directory.h"
+#include "platform/test_support/step_faults.h"
 
 namespace vocato::platform {
 namespace {
 
 namespace fs = std::filesystem;
 using test::error_number_of;
-using test::read_bytes;
-using test::write_bytes;
+using testing::read_file;
+using testing::write_file;
 
 // Every path below `root`, to show that a refused name created nothing.
 std::set<std::string> tree_of(const fs::path& root) {
@@ -54,7 +54,7 @@ class DrivesTest : public ::testing::Test {
   }
   fs::path dir(const char* name) const { return home_ / name; }
 
-  test::TempDirectory temp_;
+  testing::ScratchDirectory temp_;
   fs::path home_;
   Drives drives_;
 };
@@ -103,7 +103,7 @@ TEST_F(DrivesTest, CreatesNamesInUpperCaseAndFindsThemWhateverTheirCase) {
   { drives_.open("a:new.dat", 4, OpenMode::random); }
   EXPECT_EQ(tree_of(dir("A")), (std::set<std::string>{"DIR", "NEW.DAT"}));
 
-  write_bytes(dir("A") / "smith.dmo", "DATA");
+  write_file(dir("A") / "smith.dmo", "DATA");
   {
     const RecordFile file = drives_.open("A:SMITH.DMO", 4, OpenMode::input);
     std::array<std::uint8_t, 4> record{};
@@ -129,7 +129,7 @@ TEST_F(DrivesTest, ListMatchesTheExtensionSkipsUnusableNamesAndSorts) {
   for (const char* name :
        {"JONES.DMO", "smith.dmo", "ADAMS.DMO", "NOTES.TXT", "ADAMS.OMN", "TOOLONGNAME.DMO",
         "BAD NAME.DMO", "A.B.DMO", ".DMO", "WEIRD.DMOX", "NOEXT"}) {
-    write_bytes(dir("A") / name, "x");
+    write_file(dir("A") / name, "x");
   }
   fs::create_directories(dir("A") / "X.DMO");
 
@@ -140,7 +140,7 @@ TEST_F(DrivesTest, ListMatchesTheExtensionSkipsUnusableNamesAndSorts) {
 }
 
 TEST_F(DrivesTest, ADriveWithoutItsDirectoryIsNotReadyForAListing) {
-  write_bytes(dir("C").parent_path() / "PLAIN", "x");
+  write_file(dir("C").parent_path() / "PLAIN", "x");
   Drives drives(home_ / "SYSTEM", {{'C', home_ / "PLAIN"}, {'D', home_ / "D"}});
   for (const char drive : {'C', 'D', 'E'}) {
     SCOPED_TRACE(drive);
@@ -149,7 +149,7 @@ TEST_F(DrivesTest, ADriveWithoutItsDirectoryIsNotReadyForAListing) {
 }
 
 TEST_F(DrivesTest, FailuresMapToTheErrorNumbersOfTheLayer) {
-  write_bytes(dir("A") / "OPEN.DAT", "x");
+  write_file(dir("A") / "OPEN.DAT", "x");
   fs::create_directories(dir("A") / "FOLDER.DAT");
   RecordFile held = drives_.open("A:OPEN.DAT", 1, OpenMode::random);
 
@@ -183,7 +183,7 @@ TEST_F(DrivesTest, FailuresMapToTheErrorNumbersOfTheLayer) {
 }
 
 TEST_F(DrivesTest, AReadOnlyDiskRefusesWritesWithPermissionDeniedButIsRead) {
-  write_bytes(dir("A") / "LOCKED.DAT", "x");
+  write_file(dir("A") / "LOCKED.DAT", "x");
   const test::ReadOnlyTree read_only(dir("A"));
   if (!read_only.read_only()) GTEST_SKIP() << read_only.why_not();
   EXPECT_EQ(error_number_of([&] { drives_.open("A:LOCKED.DAT", 1, OpenMode::random); }), 70);
@@ -213,11 +213,11 @@ TEST_F(DrivesTest, RecordsPastTheEndReadAsNulsAndAGapIsFilledWithNuls) {
   EXPECT_EQ(read(4), std::string(4, '\0'));
   EXPECT_EQ(read(99), std::string(4, '\0'));
   file.close();
-  EXPECT_EQ(read_bytes(dir("B") / "REC.DAT"), std::string("AAAA\0\0\0\0CCCC", 12));
+  EXPECT_EQ(read_file(dir("B") / "REC.DAT"), std::string("AAAA\0\0\0\0CCCC", 12));
 }
 
 TEST_F(DrivesTest, RecordCountCountsWholeRecordsOnly) {
-  write_bytes(dir("B") / "PART.DAT", "ABCDEFGHIJ");
+  write_file(dir("B") / "PART.DAT", "ABCDEFGHIJ");
   RecordFile file = drives_.open("B:PART.DAT", 4, OpenMode::random);
   EXPECT_EQ(file.record_count(), 2);
   std::array<std::uint8_t, 4> record{};
@@ -226,18 +226,18 @@ TEST_F(DrivesTest, RecordCountCountsWholeRecordsOnly) {
 }
 
 TEST_F(DrivesTest, OutputModeEmptiesTheFileAndRandomModeKeepsIt) {
-  write_bytes(dir("B") / "KEEP.DAT", "KEEP");
-  write_bytes(dir("B") / "NEW.DAT", "GONE");
+  write_file(dir("B") / "KEEP.DAT", "KEEP");
+  write_file(dir("B") / "NEW.DAT", "GONE");
   { drives_.open("B:KEEP.DAT", 4, OpenMode::random); }
   { drives_.open("B:NEW.DAT", 4, OpenMode::output); }
-  EXPECT_EQ(read_bytes(dir("B") / "KEEP.DAT"), "KEEP");
-  EXPECT_EQ(read_bytes(dir("B") / "NEW.DAT"), "");
+  EXPECT_EQ(read_file(dir("B") / "KEEP.DAT"), "KEEP");
+  EXPECT_EQ(read_file(dir("B") / "NEW.DAT"), "");
 }
 
 TEST_F(DrivesTest, AMovedFileIsClosedOnce) {
   RecordFile first = drives_.open("B:MOVE.DAT", 1, OpenMode::random);
   RecordFile second = std::move(first);
-  EXPECT_FALSE(first.is_open());
+  EXPECT_FALSE(first.is_open());  // NOLINT(bugprone-use-after-move): what a move leaves
   EXPECT_EQ(error_number_of([&] { drives_.open("B:MOVE.DAT", 1, OpenMode::random); }), 55);
   second = drives_.open("B:OTHER.DAT", 1, OpenMode::random);
   EXPECT_EQ(error_number_of([&] { drives_.open("B:MOVE.DAT", 1, OpenMode::random); }), 0)
@@ -258,7 +258,7 @@ class OnceFaults : public FaultInjector {
 };
 
 TEST_F(DrivesTest, InjectedFaultsNameTheFileByItsDosName) {
-  write_bytes(dir("A") / "smith.dmo", "DATA");
+  write_file(dir("A") / "smith.dmo", "DATA");
   OnceFaults faults;
   drives_.set_fault_injector(&faults);
 
@@ -276,7 +276,7 @@ TEST_F(DrivesTest, InjectedFaultsNameTheFileByItsDosName) {
   EXPECT_EQ(error_number_of([&] { file.write(1, bytes_of("NEWS")); }), 61);
   EXPECT_EQ(error_number_of([&] { file.write(1, bytes_of("NEWS")); }), 0);
   file.close();
-  EXPECT_EQ(read_bytes(dir("A") / "smith.dmo"), "NEWS");
+  EXPECT_EQ(read_file(dir("A") / "smith.dmo"), "NEWS");
 
   faults.faults[{Operation::remove, "SMITH.DMO"}] = 70;
   EXPECT_EQ(error_number_of([&] { drives_.remove("A:Smith.DMO"); }), 70);

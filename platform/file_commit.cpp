@@ -22,7 +22,7 @@ namespace {
 constexpr std::string_view copy_suffix = ".new";
 // The marker's last line: a marker without it was never put in place whole.
 constexpr std::string_view marker_end = "end";
-constexpr std::streamsize marker_size_limit = 64 * 1024;
+constexpr std::streamsize marker_size_limit = std::streamsize{64} * 1024;
 
 [[noreturn]] void fail(int err, const fs::path& path, const char* step) {
   throw PlatformError(error_number_from_errno(err), std::string(step) + " " + path.string());
@@ -149,8 +149,9 @@ RecordFile& FileCommit::add(std::string_view name, std::size_t record_length, Co
     copied = true;
   }
   try {
-    entry->file = drives_.open_at(entry->copy, record_length,
-                                  O_RDWR | O_CREAT | (copied ? 0 : O_TRUNC), entry->name);
+    entry->file = RecordFile(
+        drives_.open_path(entry->copy, O_RDWR | O_CREAT | (copied ? 0 : O_TRUNC), entry->name),
+        record_length);
   } catch (const PlatformError&) {
     if (copied) ::unlink(entry->copy.c_str());
     throw;

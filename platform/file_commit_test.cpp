@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <fstream>
 #include <functional>
 #include <map>
 #include <optional>
@@ -12,9 +11,8 @@
 #include <vector>
 
 #include "platform/platform_error.h"
-#include "platform/test_support/files.h"
+#include "platform/test_support/scratch_directory.h"
 #include "platform/test_support/step_faults.h"
-#include "platform/test_temp_directory.h"
 
 namespace vocato::platform {
 namespace {
@@ -24,7 +22,8 @@ using test::ChildEnd;
 using test::error_number_of;
 using test::run_killed_at;
 using test::StepCounter;
-using test::write_bytes;
+using testing::read_file;
+using testing::write_file;
 
 using Files = std::map<std::string, std::string>;
 
@@ -32,11 +31,8 @@ using Files = std::map<std::string, std::string>;
 Files files_in(const fs::path& dir) {
   Files files;
   for (const auto& entry : fs::directory_iterator(dir)) {
-    std::ifstream in(entry.path(), std::ios::binary);
     files[entry.path().filename().string()] =
-        entry.is_directory()
-            ? "<dir>"
-            : std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        entry.is_directory() ? "<dir>" : read_file(entry.path());
   }
   return files;
 }
@@ -51,8 +47,8 @@ class FileCommitTest : public ::testing::Test {
  protected:
   FileCommitTest() : dir_(temp_.path() / "B"), drives_(temp_.path(), {{'B', dir_}}) {
     fs::create_directories(dir_);
-    write_bytes(dir_ / "A.DAT", "a1a2a3");
-    write_bytes(dir_ / "B.DAT", "b1b2");
+    write_file(dir_ / "A.DAT", "a1a2a3");
+    write_file(dir_ / "B.DAT", "b1b2");
   }
 
   static void change_all(Drives& drives) {
@@ -66,7 +62,7 @@ class FileCommitTest : public ::testing::Test {
   const Files old_files{{"A.DAT", "a1a2a3"}, {"B.DAT", "b1b2"}};
   const Files new_files{{"A.DAT", "a1A2a3"}, {"B.DAT", "B1"}, {"C.DAT", "C1"}};
 
-  test::TempDirectory temp_;
+  testing::ScratchDirectory temp_;
   fs::path dir_;
   Drives drives_;
 };
@@ -89,7 +85,7 @@ TEST_F(FileCommitTest, CopiesAndTheMarkerAreNoFilesOfTheDrive) {
   FileCommit commit(drives_);
   put(commit.add("B:SMITH.DMO", 2), 1, "S1");
   put(commit.add("B:01.SKL", 2), 1, "K1");
-  write_bytes(dir_ / commit_marker_name, "SMITH.DMO\nend\n");
+  write_file(dir_ / commit_marker_name, "SMITH.DMO\nend\n");
   EXPECT_TRUE(fs::exists(dir_ / new_copy_name("SMITH.DMO")));
   EXPECT_TRUE(drives_.list('B', "DMO").empty());
   EXPECT_TRUE(drives_.list('B', "SKL").empty());
@@ -129,8 +125,8 @@ TEST_F(FileCommitTest, AFailureAtAnyStepLeavesAllOldOrAllNewAndCanBeRetried) {
     SCOPED_TRACE("step " + std::to_string(failing) + " fails");
     fs::remove_all(dir_);
     fs::create_directories(dir_);
-    write_bytes(dir_ / "A.DAT", "a1a2a3");
-    write_bytes(dir_ / "B.DAT", "b1b2");
+    write_file(dir_ / "A.DAT", "a1a2a3");
+    write_file(dir_ / "B.DAT", "b1b2");
     counter.steps = 0;
     counter.on_step = [&](int step, Operation, std::string_view) -> std::optional<int> {
       if (step == failing) return error_number::disk_full;
@@ -179,8 +175,8 @@ TEST_F(FileCommitTest, AKillAtAnyStepOfACommitOrOfItsRecoveryLeavesAllOldOrAllNe
                    std::to_string(recovery_kill_at));
       fs::remove_all(dir_);
       fs::create_directories(dir_);
-      write_bytes(dir_ / "A.DAT", "a1a2a3");
-      write_bytes(dir_ / "B.DAT", "b1b2");
+      write_file(dir_ / "A.DAT", "a1a2a3");
+      write_file(dir_ / "B.DAT", "b1b2");
       ASSERT_NE(run_killed_at(drives_, kill_at, change_all), ChildEnd::failed);
       ASSERT_NE(run_killed_at(drives_, recovery_kill_at,
                               [](Drives& drives) { recover_interrupted_commits(drives, 'B'); }),
@@ -201,10 +197,10 @@ TEST_F(FileCommitTest, AKillAtAnyStepOfACommitOrOfItsRecoveryLeavesAllOldOrAllNe
 }
 
 TEST_F(FileCommitTest, RecoveryFinishesAMarkedCommitAndDropsCopiesWithoutOne) {
-  write_bytes(dir_ / new_copy_name("A.DAT"), "NEW-A");
-  write_bytes(dir_ / new_copy_name("C.DAT"), "NEW-C");
-  write_bytes(dir_ / new_copy_name("B.DAT"), "stray");
-  write_bytes(dir_ / commit_marker_name, "A.DAT\nC.DAT\nend\n");
+  write_file(dir_ / new_copy_name("A.DAT"), "NEW-A");
+  write_file(dir_ / new_copy_name("C.DAT"), "NEW-C");
+  write_file(dir_ / new_copy_name("B.DAT"), "stray");
+  write_file(dir_ / commit_marker_name, "A.DAT\nC.DAT\nend\n");
   recover_interrupted_commits(drives_, 'B');
   EXPECT_EQ(files_in(dir_), (Files{{"A.DAT", "NEW-A"}, {"B.DAT", "b1b2"}, {"C.DAT", "NEW-C"}}));
 }
@@ -215,9 +211,9 @@ TEST_F(FileCommitTest, RecoveryTrustsOnlyAWholeMarkerNamingFilesOfItsOwnDrive) {
   fs::create_directories(temp_.path() / "OUT");
   for (const char* marker : {"A.DAT\n", "A.DAT\nend", "../OUT/A.DAT\nend\n", "A:A.DAT\nend\n"}) {
     SCOPED_TRACE(marker);
-    write_bytes(dir_ / new_copy_name("A.DAT"), "NEW-A");
-    write_bytes(dir_ / new_copy_name("../OUT/A.DAT"), "NEW-A");
-    write_bytes(dir_ / commit_marker_name, marker);
+    write_file(dir_ / new_copy_name("A.DAT"), "NEW-A");
+    write_file(dir_ / new_copy_name("../OUT/A.DAT"), "NEW-A");
+    write_file(dir_ / commit_marker_name, marker);
     recover_interrupted_commits(drives_, 'B');
     Files after = files_in(dir_);
     after.erase("...");

@@ -9,8 +9,22 @@ namespace vocato::platform {
 // character 0 followed by the key's scan code.
 using Key = std::string;
 
+// Codes of the ordinary keys the programs give a meaning to.
+namespace ascii {
+inline constexpr char ctrl_a = 1;
+inline constexpr char ctrl_c = 3;
+inline constexpr char ctrl_f = 6;
+inline constexpr char ctrl_g = 7;
+inline constexpr char backspace = 8;
+inline constexpr char tab = 9;
+inline constexpr char enter = 13;
+inline constexpr char escape = 27;
+inline constexpr char space = ' ';
+}  // namespace ascii
+
 // Scan codes of the extended keys.
 namespace scan {
+inline constexpr char shift_tab = 15;
 inline constexpr char f1 = 59, f2 = 60, f3 = 61, f4 = 62, f5 = 63, f6 = 64, f7 = 65, f8 = 66,
                       f9 = 67, f10 = 68;
 inline constexpr char home = 71, up = 72, page_up = 73, left = 75, right = 77, end = 79, down = 80,
@@ -19,6 +33,22 @@ inline constexpr char home = 71, up = 72, page_up = 73, left = 75, right = 77, e
 
 inline Key extended_key(char scan_code) {
   return Key{'\0', scan_code};
+}
+inline Key char_key(char c) {
+  return Key(1, c);
+}
+
+// Any extended key.
+inline bool is_extended(const Key& key) {
+  return key.size() == 2 && key[0] == '\0';
+}
+// The extended key with `scan_code`.
+inline bool is_extended(const Key& key, char scan_code) {
+  return is_extended(key) && key[1] == scan_code;
+}
+// The ordinary key `c`.
+inline bool is_char(const Key& key, char c) {
+  return key.size() == 1 && key[0] == c;
 }
 
 // A key that types a character: the codes 32 to 126 and the PC character

@@ -2,12 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <functional>
 #include <map>
 
 #include "platform/platform_error.h"
-#include "platform/test_temp_directory.h"
+#include "platform/test_support/scratch_directory.h"
 
 namespace vocato::platform {
 namespace {
@@ -54,7 +53,7 @@ TEST(Printer, LineEndsAndFormFeedsStartTheColumnAgain) {
 }
 
 TEST(SpoolFilePort, WritesUtf8ForThePcCharactersAndPassesControlCodes) {
-  const test::TempDirectory temp;
+  const testing::ScratchDirectory temp;
   const auto path = temp.path() / "PRINTER.TXT";
   Printer printer(std::make_unique<SpoolFilePort>(path));
   printer.print("A\t\xcd\xba\x82\x9c");
@@ -62,13 +61,11 @@ TEST(SpoolFilePort, WritesUtf8ForThePcCharactersAndPassesControlCodes) {
   printer.form_feed();
   printer.print("B");
 
-  std::ifstream in(path, std::ios::binary);
-  const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  EXPECT_EQ(text, "A\t═║é£\r\n\fB");
+  EXPECT_EQ(testing::read_file(path), "A\t═║é£\r\n\fB");
 }
 
 TEST(SpoolFilePort, ASpoolThatCannotBeWrittenIsADeviceFault) {
-  const test::TempDirectory temp;
+  const testing::ScratchDirectory temp;
   SpoolFilePort port(temp.path());
   try {
     port.send("X");

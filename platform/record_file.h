@@ -3,11 +3,10 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
-#include <memory>
 #include <span>
-#include <string>
 
 #include "platform/fault_injector.h"
+#include "platform/open_file.h"
 
 namespace vocato::platform {
 
@@ -21,11 +20,8 @@ enum class OpenMode { random, output, input };
 class RecordFile {
  public:
   RecordFile() = default;
-  RecordFile(RecordFile&&) noexcept;
-  RecordFile& operator=(RecordFile&&) noexcept;
-  ~RecordFile();
 
-  bool is_open() const { return fd_ >= 0; }
+  bool is_open() const { return file_.is_open(); }
   std::size_t record_length() const { return record_length_; }
 
   // Fills `out` (record_length bytes) from record `number`; the bytes of a
@@ -34,28 +30,22 @@ class RecordFile {
   // Writes record `number`; a gap before it is filled with NUL bytes. A write
   // the disk cannot hold leaves the file as it was.
   void write(long number, std::span<const std::uint8_t> data);
-  std::uint64_t length_bytes() const;
+  std::uint64_t length_bytes() const { return file_.length(); }
   // Number of whole records in the file.
   long record_count() const;
   // Makes the written data durable; the file stays open.
-  void sync();
+  void sync() { file_.sync(); }
   // Makes the written data durable and closes the file.
-  void close();
+  void close() { file_.close(); }
 
  private:
   friend class Drives;
-  // `fault_name` is the DOS name injected faults know the file by.
-  RecordFile(int fd, std::size_t record_length, std::filesystem::path path, std::string fault_name,
-             std::function<void()> on_close, const FaultInjector* faults);
-  void check_fault(Operation operation) const;
+  friend class FileCommit;
+  RecordFile(OpenFile file, std::size_t record_length)
+      : file_(std::move(file)), record_length_(record_length) {}
 
-  int fd_ = -1;
+  OpenFile file_;
   std::size_t record_length_ = 0;
-  std::filesystem::path path_;
-  std::string fault_name_;
-  std::function<void()> on_close_;
-  const FaultInjector* faults_ = nullptr;
-  bool written_ = false;
 };
 
 }  // namespace vocato::platform

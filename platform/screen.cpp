@@ -7,7 +7,7 @@ bool inside(int row, int col) {
   return row >= 1 && row <= Screen::rows && col >= 1 && col <= Screen::cols;
 }
 std::size_t index_of(int row, int col) {
-  return static_cast<std::size_t>((row - 1) * Screen::cols + (col - 1));
+  return static_cast<std::size_t>(row - 1) * Screen::cols + static_cast<std::size_t>(col - 1);
 }
 }  // namespace
 

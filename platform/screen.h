@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 namespace vocato::platform {
@@ -26,6 +27,7 @@ class Screen {
  public:
   static constexpr int rows = 25;
   static constexpr int cols = 80;
+  static constexpr std::size_t cell_count = std::size_t{rows} * cols;
 
   Screen();
   virtual ~Screen() = default;
@@ -58,7 +60,7 @@ class Screen {
   virtual void ring_bell() = 0;
 
  private:
-  std::array<Cell, rows * cols> cells_;
+  std::array<Cell, cell_count> cells_;
   int cursor_row_ = 1;
   int cursor_col_ = 1;
   CursorShape cursor_shape_ = CursorShape::visible;

@@ -21,6 +21,23 @@ constexpr Field bytes_at(int first, int last) {
   return Field{first, last - first + 1};
 }
 
+// A table of `count` entries of `entry_size` bytes each, the first one at
+// record position `position`: the summary tables of the person's header.
+struct RecordTable {
+  int position = 1;
+  int entry_size = 0;
+  int count = 0;
+
+  constexpr bool holds(int i) const { return i >= 1 && i <= count; }
+  // Entry i (from 1); an entry the table does not hold is a field of width
+  // 0, which reads as nothing and is never written.
+  constexpr Field entry(int i) const {
+    return holds(i) ? Field{position + entry_size * (i - 1), entry_size} : Field{};
+  }
+  // The record position just after the last entry.
+  constexpr int end() const { return position + entry_size * count; }
+};
+
 // The part of `field` that lies inside a record of `size` bytes, as a
 // 0-based offset and length; a field reaching past the record is cut there,
 // so a bad position taken from a data file never touches other memory.
@@ -86,6 +103,12 @@ inline void put_text(std::span<std::uint8_t> bytes, Field field, std::string_vie
   std::transform(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(copied), target.begin(),
                  [](char ch) { return static_cast<std::uint8_t>(ch); });
   std::fill(target.begin() + static_cast<std::ptrdiff_t>(copied), target.end(), std::uint8_t{' '});
+}
+// A text field without the spaces and NUL bytes that pad it on the right
+// (the bytes of a record past the end of a short file read as NULs).
+inline std::string trimmed_of_blanks_and_nuls(std::string_view text) {
+  const auto end = text.find_last_not_of(std::string_view(" \0", 2));
+  return std::string(end == std::string_view::npos ? std::string_view{} : text.substr(0, end + 1));
 }
 inline void fill_bytes(std::span<std::uint8_t> bytes, Field field, std::uint8_t value) {
   const Clipped c = clip(field, bytes.size());

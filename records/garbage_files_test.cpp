@@ -15,7 +15,7 @@
 #include "records/person_files.h"
 #include "records/skill_files.h"
 #include "records/skill_record.h"
-#include "records/test_drive.h"
+#include "records/test_support/test_drive.h"
 
 namespace vocato::records {
 namespace {
@@ -76,7 +76,7 @@ TEST_F(GarbageFiles, OddLengthIndexCountsOnlyWholeEntries) {
 
 TEST_F(GarbageFiles, SkillFilesOfNulsAndNegativePositions) {
   // A TMP.SKL of NUL names holds no skills at all.
-  RecordFile tmp = open("TMP.SKL", 22, std::vector<std::uint8_t>(22 * 12, 0));
+  RecordFile tmp = open("TMP.SKL", 22, std::vector<std::uint8_t>(std::size_t{22} * 12, 0));
   EXPECT_EQ(catalog_skill_count(tmp), 0);
   EXPECT_EQ(count_records(tmp, LookupFile::skill_table), 1);
   EXPECT_EQ(find_key(tmp, 0, "WELDING"), 0);
@@ -127,9 +127,9 @@ TEST_F(GarbageFiles, RandomContentsNeverYieldRecordZero) {
     return bytes;
   };
   for (int round = 0; round < 300; ++round) {
-    RecordFile oky = open("LEE.OKY", 16, random_bytes(16 * 12));
-    RecordFile tbl = open("SKILL.TBL", 4, random_bytes(4 * 12));
-    RecordFile tmp = open("TMP.SKL", 22, random_bytes(22 * 14));
+    RecordFile oky = open("LEE.OKY", 16, random_bytes(std::size_t{16} * 12));
+    RecordFile tbl = open("SKILL.TBL", 4, random_bytes(std::size_t{4} * 12));
+    RecordFile tmp = open("TMP.SKL", 22, random_bytes(std::size_t{22} * 14));
     const auto oky_before = drive_.bytes_of("LEE.OKY");
     const long oky_records = oky.record_count();
     const long n = static_cast<long>(random() % 16) - 2;

@@ -2,15 +2,9 @@
 
 #include <algorithm>
 
+#include "records/record_types.h"
+
 namespace vocato::records {
-
-namespace {
-
-bool in_range(int i, int count) {
-  return i >= 1 && i <= count;
-}
-
-}  // namespace
 
 HeaderRecord HeaderRecord::for_new_person(const PersonCode& person_code, std::string_view name) {
   HeaderRecord header;
@@ -22,14 +16,20 @@ HeaderRecord HeaderRecord::for_new_person(const PersonCode& person_code, std::st
   return header;
 }
 
+std::string HeaderRecord::person_name() const {
+  if (byte_at(name_second_half.position - 1) == ' ') {
+    return trimmed_of_blanks_and_nuls(text(name_first_half)) + " " +
+           trimmed_of_blanks_and_nuls(text(name_second_half));
+  }
+  return trimmed_of_blanks_and_nuls(text(name_field));
+}
+
 std::string HeaderRecord::catalog_code(int g) const {
-  if (!in_range(g, catalog_code_count)) return "  ";
-  return text(Field{catalog_codes_field.position + 2 * (g - 1), 2});
+  return catalog_codes.holds(g) ? text(catalog_codes.entry(g)) : "  ";
 }
 
 void HeaderRecord::set_catalog_code(int g, std::string_view code) {
-  if (in_range(g, catalog_code_count))
-    set_text(Field{catalog_codes_field.position + 2 * (g - 1), 2}, code);
+  set_text(catalog_codes.entry(g), code);
 }
 
 int HeaderRecord::catalog_code_value(int g) const {
@@ -42,83 +42,22 @@ int HeaderRecord::catalog_code_value(int g) const {
   return value;
 }
 
-PositionSlot HeaderRecord::position_slot(int k) const {
-  if (!in_range(k, position_slot_count)) return PositionSlot{};
-  return PositionSlot(slice(Field{position_slots_position + 22 * (k - 1), 22}));
-}
-
-void HeaderRecord::set_position_slot(int k, const PositionSlot& slot) {
-  if (in_range(k, position_slot_count))
-    copy_in(position_slots_position + 22 * (k - 1), slot.bytes());
-}
-
-int HeaderRecord::slot_for(std::uint8_t record_type, int occurrence) {
-  const int first = record_type == 20 ? 1 : 2;
-  return std::clamp(first + std::max(occurrence, 1) - 1, 1, position_slot_count);
-}
-
-int HeaderRecord::duration_entry_position(int i) const {
-  return in_range(i, duration_entry_count) ? duration_table_position + duration_entry_size * (i - 1)
-                                           : 0;
-}
-
-std::int16_t HeaderRecord::duration_entry_months(int i) const {
-  const int at = duration_entry_position(i);
-  return at == 0 ? std::int16_t{0} : int16_at(at);
-}
-
-int HeaderRecord::additional_entry_position(int i) const {
-  return in_range(i, additional_entry_count)
-             ? additional_table_position + additional_entry_size * (i - 1)
-             : 0;
-}
-
-std::int16_t HeaderRecord::additional_from_date(int i) const {
-  const int at = additional_entry_position(i);
-  return at == 0 ? std::int16_t{0} : int16_at(at);
-}
-
-std::int16_t HeaderRecord::additional_skill_code(int i) const {
-  const int at = additional_entry_position(i);
-  return at == 0 ? std::int16_t{0} : int16_at(at + 2);
-}
-
-std::uint8_t HeaderRecord::additional_supervision(int i) const {
-  const int at = additional_entry_position(i);
-  return at == 0 ? std::uint8_t{0} : byte_at(at + 5);
-}
-
-std::uint8_t HeaderRecord::additional_training(int i) const {
-  const int at = additional_entry_position(i);
-  return at == 0 ? std::uint8_t{0} : byte_at(at + 6);
-}
-
-std::int16_t HeaderRecord::additional_to_date(int i) const {
-  return in_range(i, additional_entry_count) ? int16_at(additional_to_dates_position + 2 * (i - 1))
-                                             : std::int16_t{0};
-}
-
-void HeaderRecord::set_additional_to_date(int i, std::int16_t date) {
-  if (in_range(i, additional_entry_count))
-    set_int16_at(additional_to_dates_position + 2 * (i - 1), date);
-}
-
-int HeaderRecord::skill_usage_entry_position(int i) const {
-  return in_range(i, skill_usage_count) ? skill_usage_position + skill_usage_entry_size * (i - 1)
-                                        : 0;
+int HeaderRecord::slot_for(std::uint8_t type, int occurrence) {
+  const int first = type == record_type::present_position ? 1 : 2;
+  return std::clamp(first + std::max(occurrence, 1) - 1, 1, position_slots.count);
 }
 
 SkillUsage HeaderRecord::skill_usage(int i) const {
-  const int at = skill_usage_entry_position(i);
-  if (at == 0) return {};
-  return {byte_at(at), int16_at(at + 1)};
+  if (!skill_usage_table.holds(i)) return {};
+  const int at = skill_usage_table.entry(i).position - 1;
+  return {byte_at(at + SkillUsage::mask_position), int16_at(at + SkillUsage::code_position)};
 }
 
 void HeaderRecord::set_skill_usage(int i, SkillUsage usage) {
-  const int at = skill_usage_entry_position(i);
-  if (at == 0) return;
-  set_byte_at(at, usage.mask);
-  set_int16_at(at + 1, usage.code);
+  if (!skill_usage_table.holds(i)) return;
+  const int at = skill_usage_table.entry(i).position - 1;
+  set_byte_at(at + SkillUsage::mask_position, usage.mask);
+  set_int16_at(at + SkillUsage::code_position, usage.code);
 }
 
 }  // namespace vocato::records

@@ -19,7 +19,7 @@
 #include "records/record_types.h"
 #include "records/skill_files.h"
 #include "records/skill_record.h"
-#include "records/test_drive.h"
+#include "records/test_support/test_drive.h"
 
 namespace {
 
@@ -141,7 +141,7 @@ const records::PersonCode person = records::person_code_from("LEE A");
 // types with rising sort values, 207 entries in all.
 std::vector<IndexEntry> person_entries() {
   const std::uint8_t types[] = {
-      records::record_type::present_position, records::record_type::duration_table,
+      records::record_type::present_position, records::record_type::concurrent_position,
       records::record_type::past_position,    records::record_type::additional_position,
       records::record_type::ranked_skill,     70};
   std::vector<IndexEntry> entries;

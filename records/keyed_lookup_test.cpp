@@ -13,7 +13,7 @@
 #include "records/record_types.h"
 #include "records/skill_files.h"
 #include "records/skill_record.h"
-#include "records/test_drive.h"
+#include "records/test_support/test_drive.h"
 
 namespace vocato::records {
 namespace {

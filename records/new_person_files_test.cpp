@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/test_support/step_faults.h"
-#include "records/test_drive.h"
+#include "records/test_support/test_drive.h"
 
 namespace vocato::records {
 namespace {

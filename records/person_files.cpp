@@ -40,6 +40,15 @@ std::string person_file_name(char data_drive, std::string_view file_name, Person
          std::string(extension_of(file));
 }
 
+std::vector<std::string> person_file_names(char data_drive, std::string_view file_name) {
+  std::vector<std::string> names;
+  names.reserve(person_files.size());
+  for (const PersonFile file : person_files) {
+    names.push_back(person_file_name(data_drive, file_name, file));
+  }
+  return names;
+}
+
 platform::RecordFile open_person_file(platform::Drives& drives, char data_drive,
                                       std::string_view file_name, PersonFile file,
                                       platform::OpenMode mode) {

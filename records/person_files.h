@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/drives.h"
 #include "platform/file_commit.h"
@@ -23,6 +24,8 @@ std::string_view extension_of(PersonFile file);
 std::size_t record_length_of(PersonFile file);
 // Drive letter, ":", file name, ".", extension: B, SMITH, index give "B:SMITH.OKY".
 std::string person_file_name(char data_drive, std::string_view file_name, PersonFile file);
+// The names of the four files of the set, in the order of person_files.
+std::vector<std::string> person_file_names(char data_drive, std::string_view file_name);
 // Opens one file of the set with its record length.
 platform::RecordFile open_person_file(platform::Drives& drives, char data_drive,
                                       std::string_view file_name, PersonFile file,

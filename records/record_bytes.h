@@ -66,6 +66,25 @@ class RecordBytes {
     return std::span<const std::uint8_t>(bytes_).subspan(c.offset, c.length);
   }
 
+  // The 16-bit integer that is entry i of a table of 2-byte entries; 0 for
+  // an entry the table does not hold, which is never written either.
+  std::int16_t int16_in(const RecordTable& table, int i) const {
+    return table.holds(i) ? int16_at(table.entry(i).position) : std::int16_t{0};
+  }
+  void set_int16_in(const RecordTable& table, int i, std::int16_t value) {
+    if (table.holds(i)) set_int16_at(table.entry(i).position, value);
+  }
+  // Entry i of `table` as the record type Entry of the entry's size (built
+  // from its bytes); Entry() for an entry the table does not hold.
+  template <class Entry>
+  Entry entry_in(const RecordTable& table, int i) const {
+    return table.holds(i) ? Entry(slice(table.entry(i))) : Entry();
+  }
+  template <class Entry>
+  void set_entry_in(const RecordTable& table, int i, const Entry& entry) {
+    if (table.holds(i)) copy_in(table.entry(i).position, entry.bytes().first(table.entry_size));
+  }
+
   friend bool operator==(const RecordBytes&, const RecordBytes&) = default;
 
  protected:

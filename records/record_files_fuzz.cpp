@@ -2,27 +2,22 @@
 // anything. The input's bytes become a .OKY, a TMP.SKL and a SKILL.TBL; every
 // lookup must stay within the records the file holds, reading must not
 // change a file, and sorting the index must only reorder its entries.
-#include <stdlib.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <climits>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "platform/drives.h"
+#include "platform/test_support/fuzz_check.h"
 #include "records/index_entry.h"
 #include "records/index_sort.h"
 #include "records/keyed_lookup.h"
 #include "records/skill_files.h"
 #include "records/skill_record.h"
+#include "records/test_support/test_drive.h"
 
 namespace {
 
@@ -33,50 +28,13 @@ using records::LookupFile;
 using vocato::platform::OpenMode;
 using vocato::platform::RecordFile;
 
-void require(bool holds, const char* what) {
-  if (holds) return;
-  std::fprintf(stderr, "record_files_fuzz: %s\n", what);
-  std::abort();
+using vocato::testing::fuzz_require;
+
+using vocato::records::testing::TestDrive;
+
+std::string bytes_of(const TestDrive& drive, const char* name) {
+  return vocato::testing::read_file(drive.dir() / name);
 }
-
-// One directory for the whole run, standing for drive B. A RAM disk is
-// preferred: closing a sorted index syncs it, which is slow on a real disk.
-class ScratchDrive {
- public:
-  ScratchDrive() : dir_(make_dir()), drives_(dir_, {{'B', dir_}}) {}
-  ~ScratchDrive() {
-    std::error_code ec;
-    std::filesystem::remove_all(dir_, ec);
-  }
-  ScratchDrive(const ScratchDrive&) = delete;
-  ScratchDrive& operator=(const ScratchDrive&) = delete;
-
-  vocato::platform::Drives& drives() { return drives_; }
-
-  void put(const std::string& name, const std::string& bytes) const {
-    std::ofstream out(dir_ / name, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    require(static_cast<bool>(out.flush()), "cannot write a test file");
-  }
-  std::string bytes_of(const std::string& name) const {
-    std::ifstream in(dir_ / name, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  }
-
- private:
-  static std::filesystem::path make_dir() {
-    const std::filesystem::path shm("/dev/shm");
-    std::error_code ec;
-    const bool ram = std::filesystem::is_directory(shm, ec) && ::access(shm.c_str(), W_OK) == 0;
-    std::string pattern =
-        ((ram ? shm : std::filesystem::temp_directory_path()) / "vocato-fuzz-XXXXXX").string();
-    require(::mkdtemp(pattern.data()) != nullptr, "mkdtemp failed");
-    return pattern;
-  }
-
-  std::filesystem::path dir_;
-  vocato::platform::Drives drives_;
-};
 
 long int16_at(const std::string& bytes, std::size_t at) {
   if (bytes.size() < at + 2) return -1;
@@ -94,17 +52,17 @@ long position_from(const std::string& bytes, std::size_t at, long records) {
 void check_count(const RecordFile& file, LookupFile which) {
   const long count = records::count_records(file, which);
   const long records_in_file = std::min(file.record_count(), records::max_lookup_records);
-  require(count >= 0 && count <= records_in_file, "count_records beyond the file");
-  require(records_in_file == 0 || count >= 1, "count_records left out record 1");
+  fuzz_require(count >= 0 && count <= records_in_file, "count_records beyond the file");
+  fuzz_require(records_in_file == 0 || count >= 1, "count_records left out record 1");
 }
 
 void check_hit(const IndexHit& hit, long records_in_file, const char* what) {
   if (!hit.found()) {
-    require(hit == IndexHit{}, what);
+    fuzz_require(hit == IndexHit{}, what);
     return;
   }
-  require(hit.record >= 1 && hit.record <= records_in_file, what);
-  require(hit.position >= 1 && hit.position <= records_in_file, what);
+  fuzz_require(hit.record >= 1 && hit.record <= records_in_file, what);
+  fuzz_require(hit.position >= 1 && hit.position <= records_in_file, what);
 }
 
 std::vector<IndexEntry> read_entries(const RecordFile& oky, long count) {
@@ -113,9 +71,9 @@ std::vector<IndexEntry> read_entries(const RecordFile& oky, long count) {
   return entries;
 }
 
-void check_person_index(ScratchDrive& drive, const std::string& input, std::vector<long> counts) {
+void check_person_index(TestDrive& drive, const std::string& input, std::vector<long> counts) {
   RecordFile oky = drive.drives().open("B:FUZZ.OKY", 16, OpenMode::random);
-  const std::string before = drive.bytes_of("FUZZ.OKY");
+  const std::string before = bytes_of(drive, "FUZZ.OKY");
   const long records_in_file = oky.record_count();
   check_count(oky, LookupFile::person_index);
   const long n = records::count_records(oky, LookupFile::person_index);
@@ -134,10 +92,10 @@ void check_person_index(ScratchDrive& drive, const std::string& input, std::vect
       IndexHit hit = records::find_first(oky, count, key.person_code(), key.record_type());
       for (long steps = 0; hit.found(); ++steps) {
         check_hit(hit, records_in_file, "find_first or find_next");
-        require(steps <= records_in_file, "find_next does not end");
+        fuzz_require(steps <= records_in_file, "find_next does not end");
         const IndexHit next =
             records::find_next(oky, count, key.person_code(), key.record_type(), hit.position);
-        require(!next.found() || next.position > hit.position, "find_next went back");
+        fuzz_require(!next.found() || next.position > hit.position, "find_next went back");
         hit = next;
       }
       check_hit(
@@ -146,28 +104,28 @@ void check_person_index(ScratchDrive& drive, const std::string& input, std::vect
     }
   }
   const IndexHit slot = records::find_free_slot(oky);
-  require(slot.found() || records_in_file >= records::max_lookup_records, "no free slot");
+  fuzz_require(slot.found() || records_in_file >= records::max_lookup_records, "no free slot");
   if (slot.found()) {
-    require(slot.record >= 1 && slot.record <= records_in_file + 1, "free slot record");
-    require(slot.position >= 1 && slot.position <= records_in_file + 1, "free slot position");
+    fuzz_require(slot.record >= 1 && slot.record <= records_in_file + 1, "free slot record");
+    fuzz_require(slot.position >= 1 && slot.position <= records_in_file + 1, "free slot position");
   }
-  require(drive.bytes_of("FUZZ.OKY") == before, "a lookup changed the .OKY");
+  fuzz_require(bytes_of(drive, "FUZZ.OKY") == before, "a lookup changed the .OKY");
 
   std::vector<IndexEntry> unsorted = read_entries(oky, n);
   for (const long count : counts) {
     records::sort_index(oky, count);
-    require(oky.length_bytes() == before.size(), "sort_index changed the file's length");
+    fuzz_require(oky.length_bytes() == before.size(), "sort_index changed the file's length");
   }
   records::sort_index(oky, n);
-  const std::string after = drive.bytes_of("FUZZ.OKY");
-  require(after.size() == before.size(), "sort_index changed the file's length");
+  const std::string after = bytes_of(drive, "FUZZ.OKY");
+  fuzz_require(after.size() == before.size(), "sort_index changed the file's length");
   const auto tail = static_cast<std::size_t>(n) * 16;
-  require(after.compare(tail, std::string::npos, before, tail, std::string::npos) == 0,
-          "sort_index wrote past the index's end");
+  fuzz_require(after.compare(tail, std::string::npos, before, tail, std::string::npos) == 0,
+               "sort_index wrote past the index's end");
 
   std::vector<IndexEntry> sorted = read_entries(oky, n);
   for (std::size_t i = 1; i < sorted.size(); ++i) {
-    require(!(sorted[i].key() < sorted[i - 1].key()), "sort_index left the index unsorted");
+    fuzz_require(!(sorted[i].key() < sorted[i - 1].key()), "sort_index left the index unsorted");
   }
   const auto by_bytes = [](const IndexEntry& a, const IndexEntry& b) {
     return std::lexicographical_compare(a.bytes().begin(), a.bytes().end(), b.bytes().begin(),
@@ -176,9 +134,9 @@ void check_person_index(ScratchDrive& drive, const std::string& input, std::vect
   std::vector<IndexEntry> moved = sorted;
   std::sort(unsorted.begin(), unsorted.end(), by_bytes);
   std::sort(moved.begin(), moved.end(), by_bytes);
-  require(std::equal(unsorted.begin(), unsorted.end(), moved.begin(), moved.end(),
-                     [](const IndexEntry& a, const IndexEntry& b) { return a == b; }),
-          "sort_index lost or made up an entry");
+  fuzz_require(std::equal(unsorted.begin(), unsorted.end(), moved.begin(), moved.end(),
+                          [](const IndexEntry& a, const IndexEntry& b) { return a == b; }),
+               "sort_index lost or made up an entry");
 
   // In the sorted index every key that stands once, with a record number
   // the file can hold, is found where it stands.
@@ -188,12 +146,12 @@ void check_person_index(ScratchDrive& drive, const std::string& input, std::vect
     const IndexEntry& entry = sorted[static_cast<std::size_t>(i - 1)];
     const long record = entry.record_number();
     if (seen[entry.key()] != 1 || record < 1 || record > records_in_file) continue;
-    require(records::find_key(oky, n, entry.key()) == (IndexHit{record, i}),
-            "find_key missed a key of the sorted index");
+    fuzz_require(records::find_key(oky, n, entry.key()) == (IndexHit{record, i}),
+                 "find_key missed a key of the sorted index");
   }
 }
 
-void check_skill_files(ScratchDrive& drive, const std::string& input,
+void check_skill_files(TestDrive& drive, const std::string& input,
                        const std::vector<long>& counts) {
   RecordFile tmp = drive.drives().open("B:TMP.SKL", records::skill_record_length, OpenMode::random);
   RecordFile tbl =
@@ -201,9 +159,10 @@ void check_skill_files(ScratchDrive& drive, const std::string& input,
   check_count(tmp, LookupFile::skill_table);
   check_count(tbl, LookupFile::skill_index);
   const long skills = records::skill_record_count(tmp);
-  require(skills >= 0 && skills <= tmp.record_count(), "skill_record_count beyond the file");
+  fuzz_require(skills >= 0 && skills <= tmp.record_count(), "skill_record_count beyond the file");
   const long sorted_skills = records::catalog_skill_count(tmp);
-  require(sorted_skills >= 0 && sorted_skills <= skills, "catalog_skill_count beyond the file");
+  fuzz_require(sorted_skills >= 0 && sorted_skills <= skills,
+               "catalog_skill_count beyond the file");
 
   std::vector<long> skill_counts = counts;
   skill_counts.push_back(sorted_skills);
@@ -218,20 +177,23 @@ void check_skill_files(ScratchDrive& drive, const std::string& input,
         records::find_key(tmp, n, record.name(), records::SkillSearch{skip});
       }
       const long position = records::find_key(tbl, n, entry.code());
-      require(position >= 0 && position <= tbl.record_count(), "find_key on SKILL.TBL");
+      fuzz_require(position >= 0 && position <= tbl.record_count(), "find_key on SKILL.TBL");
     }
   }
-  require(drive.bytes_of("TMP.SKL") == input && drive.bytes_of("SKILL.TBL") == input,
-          "a lookup changed a skill file");
+  fuzz_require(bytes_of(drive, "TMP.SKL") == input && bytes_of(drive, "SKILL.TBL") == input,
+               "a lookup changed a skill file");
 }
 
 }  // namespace
 
 // NOLINTNEXTLINE(readability-identifier-naming)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static ScratchDrive drive;
+  // One directory for the whole run, standing for drive B. Memory is
+  // preferred: closing a sorted index syncs it, which is slow on a disk.
+  static TestDrive drive(vocato::testing::ScratchPlace::memory);
   const std::string input(reinterpret_cast<const char*>(data), size);
-  for (const char* name : {"FUZZ.OKY", "TMP.SKL", "SKILL.TBL"}) drive.put(name, input);
+  for (const char* name : {"FUZZ.OKY", "TMP.SKL", "SKILL.TBL"})
+    vocato::testing::write_file(drive.dir() / name, input);
   // Besides the counts the programs pass (count_records and the like, added
   // by each check): one from the input, any 16-bit value, and one far past
   // the end.

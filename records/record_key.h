@@ -53,6 +53,7 @@ class RecordKey {
 
   friend bool operator==(const RecordKey&, const RecordKey&) = default;
   // std::array compares element-wise as std::uint8_t: the unsigned byte order.
+  // NOLINTNEXTLINE(modernize-use-nullptr): clang-tidy 14 misreads the defaulted comparison.
   friend std::strong_ordering operator<=>(const RecordKey&, const RecordKey&) = default;
 
  private:

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "records/catalog_slot.h"
+#include "records/header_entries.h"
 #include "records/header_record.h"
 #include "records/history_record.h"
 #include "records/index_entry.h"
@@ -14,7 +15,7 @@
 #include "records/record_key.h"
 #include "records/resume_line.h"
 #include "records/skill_record.h"
-#include "records/test_drive.h"
+#include "records/test_support/test_drive.h"
 
 namespace vocato::records {
 namespace {
@@ -67,10 +68,17 @@ TEST(HeaderRecordLayout, SummaryAreasSitAtTheirBytes) {
   slot.set_duration(-2);
   slot.set_skill_code(1, 300);
   slot.set_skill_code(6, 32001);
-  slot.set_entry_mark('Y');
+  slot.set_training_mark('Y');
   slot.set_from_date(9506);
   slot.set_to_date(10112);
   header.set_position_slot(2, slot);  // first past position: bytes 224-245
+  DurationEntry concurrent;
+  concurrent.set_months(14);
+  concurrent.set_skill_code(3, 301);
+  header.set_duration_entry(2, concurrent);  // bytes 364-371
+  AdditionalPositionEntry additional(
+      std::vector<std::uint8_t>{0x62, 0x25, 0x2D, 0x01, '1', '3', 'Y'});
+  header.set_additional_position(3, additional);  // bytes 402-408
   header.set_additional_to_date(3, 9912);
   header.set_skill_usage(30, {48, 32010});
 
@@ -91,10 +99,23 @@ TEST(HeaderRecordLayout, SummaryAreasSitAtTheirBytes) {
   EXPECT_EQ(at(240), 'Y');
   EXPECT_EQ(at(242) | at(243) << 8, 9506);
   EXPECT_EQ(at(244) | at(245) << 8, 10112);
+  EXPECT_EQ(at(364) | at(365) << 8, 14);
+  EXPECT_EQ(at(370) | at(371) << 8, 301);
+  EXPECT_EQ(at(402) | at(403) << 8, 0x2562);
+  EXPECT_EQ(at(404) | at(405) << 8, 301);
+  EXPECT_EQ(at(406), '1');
+  EXPECT_EQ(at(408), 'Y');
   EXPECT_EQ(at(413) | at(414) << 8, 9912);
   EXPECT_EQ(at(507), 48);
   EXPECT_EQ(at(508) | at(509) << 8, 32010);
   EXPECT_EQ(header.position_slot(2), slot);
+  EXPECT_EQ(header.duration_entry(2).skill_code(3), 301);
+  const AdditionalPositionEntry read = header.additional_position(3);
+  EXPECT_EQ(read.from_date(), 0x2562);
+  EXPECT_EQ(read.skill_code(), 301);
+  EXPECT_EQ(read.employment_type(), '1');
+  EXPECT_EQ(read.supervision(), '3');
+  EXPECT_EQ(read.training_given(), 'Y');
   EXPECT_EQ(header.skill_usage(30), (SkillUsage{48, 32010}));
 }
 
@@ -106,6 +127,10 @@ TEST(HeaderRecordLayout, IndexesOutsideATableChangeNothing) {
   header.set_position_slot(0, full);
   header.set_position_slot(8, full);  // would be the type-30 table
   header.set_skill_usage(31, {1, 1});
+  DurationEntry duration;
+  duration.set_months(1);
+  header.set_duration_entry(5, duration);  // would be the type-45 table
+  header.set_additional_position(4, AdditionalPositionEntry(full.bytes()));  // the "to" dates
   header.set_additional_to_date(4, 1);
   header.set_catalog_code(4, "99");
   EXPECT_EQ(header, before);

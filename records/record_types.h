@@ -10,9 +10,9 @@ namespace vocato::records {
 namespace record_type {
 inline constexpr std::uint8_t demographics = 10;  // the header's own key only
 inline constexpr std::uint8_t present_position = 20;
-inline constexpr std::uint8_t duration_table = 30;  // summarised at header byte 356
+inline constexpr std::uint8_t concurrent_position = 30;  // summarised in the duration table
 inline constexpr std::uint8_t past_position = 40;
-inline constexpr std::uint8_t additional_position = 45;  // summarised at header byte 388
+inline constexpr std::uint8_t additional_position = 45;  // in the additional-position table
 inline constexpr std::uint8_t part_one_unsorted = 50;    // part 1 always has sort value 0
 inline constexpr std::uint8_t ranked_skill = 51;         // own sort-value rule
 inline constexpr std::uint8_t creation_ordered = 90;     // ordered by creation

@@ -11,7 +11,7 @@
 #include "records/index_entry.h"
 #include "records/index_sort.h"
 #include "records/person_files.h"
-#include "records/test_drive.h"
+#include "records/test_support/test_drive.h"
 
 namespace vocato::records {
 namespace {

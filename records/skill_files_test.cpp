@@ -8,7 +8,7 @@
 #include "records/category_table.h"
 #include "records/decimal_text.h"
 #include "records/skill_record.h"
-#include "records/test_drive.h"
+#include "records/test_support/test_drive.h"
 
 namespace vocato::records {
 namespace {

@@ -6,7 +6,8 @@
 # `scripts/install-deps.sh clang libclang-rt-dev` for the fuzz preset.
 set -euo pipefail
 
-packages=(cmake ninja-build g++ pkg-config libncurses-dev libgtest-dev libgmock-dev tmux ncurses-term "$@")
+packages=(cmake ninja-build g++ pkg-config libncurses-dev libgtest-dev libgmock-dev tmux ncurses-term
+  clang-tidy "$@")
 
 missing=()
 for package in "${packages[@]}"; do

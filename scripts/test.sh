@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Builds Vocato! with its tests and runs every test twice: in the developer
-# build, and under AddressSanitizer and UndefinedBehaviorSanitizer.
+# build, and under AddressSanitizer and UndefinedBehaviorSanitizer. Then
+# every source is checked with clang-tidy (a build of the tidy preset; any
+# finding fails it).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -12,3 +14,6 @@ for preset in dev sanitize; do
   echo "=== $preset tests"
   ctest --preset "$preset" -j "$jobs"
 done
+echo "=== clang-tidy"
+cmake --preset tidy >/dev/null
+cmake --build --preset tidy -j "$jobs"

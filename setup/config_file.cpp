@@ -32,4 +32,9 @@ void ConfigFile::write(const ConfigRecord& record) {
   if (written) on_disk_ = record;
 }
 
+std::string unset_config_file() {
+  const ConfigRecord unset;
+  return {unset.bytes().begin(), unset.bytes().end()};
+}
+
 }  // namespace vocato::setup

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "common/error_guard.h"
 #include "platform/drives.h"
@@ -30,5 +31,9 @@ class ConfigFile {
   ErrorGuard& guard_;
   std::optional<ConfigRecord> on_disk_;  // as last read or written
 };
+
+// The bytes of a configuration file that gives no setting yet, so that the
+// first run asks for every one.
+std::string unset_config_file();
 
 }  // namespace vocato::setup

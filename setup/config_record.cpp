@@ -1,5 +1,7 @@
 #include "setup/config_record.h"
 
+#include "common/session_block.h"
+
 namespace vocato::setup {
 
 ConfigRecord::ConfigRecord() : RecordBytes(static_cast<std::uint8_t>(' ')) {
@@ -24,11 +26,11 @@ std::int16_t continuous_paper_for(char paper) {
 std::optional<std::int16_t> display_type_for(char display) {
   switch (display) {
     case 'C':
-      return 2;
+      return display::colour;
     case 'B':
-      return 0;
+      return display::black_and_white;
     case 'M':
-      return 1;
+      return display::monochrome;
     default:
       return std::nullopt;
   }

@@ -42,7 +42,8 @@ static_assert(ConfigRecord::size == 5);
 bool is_unset(char setting);
 // 0 for a space or "N", 1 otherwise (an unset "?" counts as continuous paper).
 std::int16_t continuous_paper_for(char paper);
-// 2 for "C", 0 for "B", 1 for "M"; nullopt for anything else.
+// The display value of "C" (colour), "B" (black-and-white) or "M"
+// (monochrome); nullopt for anything else.
 std::optional<std::int16_t> display_type_for(char display);
 
 }  // namespace vocato::setup

@@ -25,8 +25,8 @@ constexpr std::string_view drive_answers = "A\\B\\C\\D\\E\\\r\\";
 constexpr std::string_view paper_answers = "Y\\N\\\r\\";
 constexpr std::string_view display_answers = "C\\B\\M\\\r\\";
 
-bool is_enter_alone(std::string_view answer) {
-  return answer == std::string_view("\r", 1);
+bool is_enter_alone(const std::string& answer) {
+  return platform::is_char(answer, platform::ascii::enter);
 }
 
 class SettingsUpdate {

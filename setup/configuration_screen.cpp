@@ -3,6 +3,8 @@
 #include <string>
 
 #include "common/program.h"
+#include "records/person_files.h"
+#include "records/skill_files.h"
 #include "setup/calendar_date.h"
 #include "setup/config_file.h"
 #include "setup/config_record.h"
@@ -89,8 +91,7 @@ class ConfigurationScreen {
     menu.top_row = 20;
     menu.left_col = 2;
     toolkit_.set_normal();
-    toolkit_.lightbar_menu(menu);
-    return menu.selection;
+    return toolkit_.lightbar_menu(menu).selection;
   }
 
   // The previous person's working files go; a file that is not there, and a
@@ -101,11 +102,10 @@ class ConfigurationScreen {
     session.skill_drive = session.data_drive;
     IgnoreErrors ignore;
     TrapScope scope(ctx_.guard, ignore);
-    for (const std::string& name :
-         {std::string("TEMP.DAT"), session.data_drive + ":SKILL.TBL",
-          session.data_drive + ":TMP.SKL", session.data_drive + ":0.SKL"}) {
-      ctx_.guard.step([&] { ctx_.drives().remove(name); });
-    }
+    const char drive = data_drive_letter(session);
+    ctx_.delete_files({std::string(records::journal_file_name),
+                       records::skill_index_file_name(drive), records::skill_table_file_name(drive),
+                       records::catalog_file_name(drive, "0")});
     ctx_.hand_over("CVPICK");
   }
 

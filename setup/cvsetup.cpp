@@ -16,7 +16,7 @@ void record_display_if_unset(SessionBlock& session, SystemContext& system) {
   ConfigRecord record = file.read();
   if (is_unset(record.display())) {
     const bool colour = ctx.platform.screen.has_colour();
-    session.display_type = colour ? 2 : 1;
+    session.display_type = colour ? display::colour : display::monochrome;
     record.set_display(colour ? 'C' : 'M');
     file.write(record);
   }
@@ -27,7 +27,7 @@ void record_display_if_unset(SessionBlock& session, SystemContext& system) {
 void run_cvsetup(SessionBlock& session, SystemContext& system) {
   record_display_if_unset(session, system);
   ProgramContext ctx(session, system);
-  const bool monochrome = session.display_type == 1;
+  const bool monochrome = session.display_type == display::monochrome;
   ctx.toolkit.hide_cursor();
   // A Continue whose hand-over failed comes back here and starts over.
   for (;;) {

@@ -8,8 +8,8 @@
 #include <string>
 #include <string_view>
 
-#include "common/run_control.h"
 #include "common/test_support/program_harness.h"
+#include "common/test_support/program_scenario.h"
 #include "common/test_support/screen_text.h"
 #include "platform/platform_error.h"
 
@@ -23,26 +23,6 @@ using testing::colours_at;
 using testing::row_text;
 using testing::screen_dump;
 using testing::text_at;
-
-// What the person selection received, if CVSETUP handed over to it.
-std::optional<SessionBlock>& pick_visit() {
-  static std::optional<SessionBlock> visit;
-  return visit;
-}
-void stub_pick(SessionBlock& session, SystemContext& /*system*/) {
-  pick_visit() = session;
-}
-
-// The session block the stub "START" hands to CVSETUP, as the main menu's
-// "New Name/Catalog" does.
-SessionBlock& start_session() {
-  static SessionBlock session;
-  return session;
-}
-void stub_start(SessionBlock& session, SystemContext& /*system*/) {
-  session = start_session();
-  throw HandOver{"CVSETUP"};
-}
 
 // The keyboard of a person who presses a key once the program has paused
 // `pauses` times.
@@ -63,12 +43,12 @@ constexpr DateTime clock_start{2026, 12, 22, 10, 30, 0};
 
 class CvsetupTest : public ::testing::Test {
  protected:
+  // "START" hands over to CVSETUP as the main menu's "New Name/Catalog"
+  // does; the person selection records what it received.
   void SetUp() override {
-    pick_visit().reset();
-    start_session() = SessionBlock{};
-    programs_.add("CVSETUP", setup::run_cvsetup);
-    programs_.add("CVPICK", stub_pick);
-    programs_.add("START", stub_start);
+    scenario_.add("CVSETUP", setup::run_cvsetup);
+    scenario_.add_recorder("CVPICK");
+    scenario_.add_start("START", "CVSETUP");
   }
 
   fs::path config_path() const { return machine_.drive_dir(0) / "VIDODOZ.CNF"; }
@@ -85,18 +65,9 @@ class CvsetupTest : public ::testing::Test {
   // with the program still waiting, so that the screen shows where it waits.
   bool run(std::string_view keys, std::string_view first,
            platform::KeySource* key_source = nullptr) {
-    machine_.type(keys);
-    platform::Platform machine_platform = machine_.platform();
-    platform::Platform used{
-        machine_platform.screen, key_source ? *key_source : machine_platform.keys,
-        machine_platform.drives, machine_platform.printer, machine_platform.clock};
-    SystemContext system{used, programs_};
-    try {
-      status_ = run_system(system, first);
-      return true;
-    } catch (const platform::KeysExhausted&) {
-      return false;
-    }
+    const testing::RunOutcome outcome = scenario_.run(first, keys, key_source);
+    status_ = outcome.status;
+    return !outcome.keys_ran_out;
   }
   // A run's first start of CVSETUP: the session block is empty.
   bool run_at_start(std::string_view keys) { return run(keys, "CVSETUP"); }
@@ -110,8 +81,12 @@ class CvsetupTest : public ::testing::Test {
   std::string row(int r) const { return row_text(machine_.screen, r); }
   std::string dump() const { return screen_dump(machine_.screen); }
 
+  // What the person selection received, if CVSETUP handed over to it.
+  std::optional<SessionBlock> pick_visit() const { return scenario_.received("CVPICK"); }
+  SessionBlock& start_session() { return scenario_.start_session; }
+
   testing::Machine machine_{clock_start};
-  ProgramRegistry programs_;
+  testing::ProgramScenario scenario_{machine_};
   int status_ = -1;
 };
 
@@ -410,7 +385,6 @@ TEST_F(CvsetupTest, AfterTheUpdateOnlyYMeansContinuousPaper) {
       {'Y', "<Enter>", 1}, {'N', "<Enter>", 0}, {'X', "<Enter>", 0}, {'X', "y", 1}, {'Y', "n", 0}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(1, c.paper) + " " + c.paper_keys);
-    pick_visit().reset();
     std::string record = "A?Cxy";
     record[1] = c.paper;
     write_config(record);
@@ -491,7 +465,6 @@ TEST_F(CvsetupTest, AProbeThatFailsShowsWhyAndAsksForTheDriveAgain) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.error);
-    pick_visit().reset();
     write_config("ANCxy");
     machine_.faults.fail(Operation::open, "B:DRIVE.CNF", c.error);
     ASSERT_FALSE(run_from_menu("U<Enter><Enter><Enter>B"));
@@ -527,14 +500,15 @@ TEST_F(CvsetupTest, AnUnsetDriveCannotBeKept) {
 // A person selection that cannot be found.
 
 TEST_F(CvsetupTest, AFailedHandOverStartsOverAtTheConfigurationScreen) {
-  programs_ = ProgramRegistry{};
-  programs_.add("CVSETUP", setup::run_cvsetup);
-  programs_.add("START", stub_start);
+  testing::ProgramScenario without_pick(machine_);
+  without_pick.add("CVSETUP", setup::run_cvsetup);
+  without_pick.add_start("START", "CVSETUP");
+  without_pick.start_session.menu_reached = 1;
   write_config("?NC  ");
   put_file(0, "TEMP.DAT");
   // The first pass asks for the drive at once; the second finds it recorded
   // and shows the menu's instructions instead.
-  ASSERT_FALSE(run_from_menu("<Enter><Enter><Enter>A<Enter><Enter>C"));
+  ASSERT_TRUE(without_pick.run("START", "<Enter><Enter><Enter>A<Enter><Enter>C").keys_ran_out);
   EXPECT_EQ(config(), "ANC  ");
   EXPECT_FALSE(has_file(0, "TEMP.DAT"));
   EXPECT_EQ(row(1), std::string(80, ' ')) << dump();
@@ -544,10 +518,10 @@ TEST_F(CvsetupTest, AFailedHandOverStartsOverAtTheConfigurationScreen) {
 }
 
 TEST_F(CvsetupTest, AFailedHandOverAtRunStartShowsTheTitleAgain) {
-  programs_ = ProgramRegistry{};
-  programs_.add("CVSETUP", setup::run_cvsetup);
+  testing::ProgramScenario without_pick(machine_);
+  without_pick.add("CVSETUP", setup::run_cvsetup);
   write_config("ANC  ");
-  ASSERT_FALSE(run_at_start("xC"));
+  ASSERT_TRUE(without_pick.run("CVSETUP", "xC").keys_ran_out);
   EXPECT_EQ(text_at(screen(), 6, 30, 47), title_letters) << dump();
   EXPECT_EQ(text_at(screen(), 23, 27, 51), "Press any key to continue");
   EXPECT_EQ(machine_.keys_read(), 2u);

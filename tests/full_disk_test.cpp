@@ -27,7 +27,7 @@ class FullDisk : public ::testing::Test {
 
   fs::path drive_a() const { return home_.path() / "home" / "A"; }
 
-  TemporaryHome home_;
+  ScratchDirectory home_;
 };
 
 TEST_F(FullDisk, AFileSizeLimitIsAFullDiskNotTheEndOfTheProcess) {
@@ -49,12 +49,12 @@ class SmallDriveA : public FullDisk {
  protected:
   void SetUp() override {
     FullDisk::SetUp();
-    const std::string header = read_whole_file(drive_a() / "LEE.DMO");
-    const std::string catalog = read_whole_file(drive_a() / "LEE.CAT");
+    const std::string header = read_file(drive_a() / "LEE.DMO");
+    const std::string catalog = read_file(drive_a() / "LEE.CAT");
     tmpfs_.emplace(drive_a(), 16 * 1024);
     if (!tmpfs_->mounted()) GTEST_SKIP() << tmpfs_->why_not();
-    std::ofstream(drive_a() / "LEE.DMO", std::ios::binary) << header;
-    std::ofstream(drive_a() / "LEE.CAT", std::ios::binary) << catalog;
+    write_file(drive_a() / "LEE.DMO", header);
+    write_file(drive_a() / "LEE.CAT", catalog);
   }
 
   std::optional<platform::test::SmallTmpfs> tmpfs_;

@@ -9,7 +9,7 @@ namespace vocato::testing {
 namespace {
 
 TEST(HeadlessCommandLine, WritesASnapshotPerKeyWaitAndExits3WhenTheKeysRunOut) {
-  TemporaryHome home;
+  ScratchDirectory home;
   // One key ends the title sequence; the configuration screen then waits.
   const HeadlessRun run = run_headless(home, "# the title\n<Space>\n", true);
   EXPECT_EQ(run.result.status, 3) << run.result.error_output;
@@ -40,18 +40,20 @@ TEST(HeadlessCommandLine, RefusesBadInputBeforeAnythingRuns) {
     std::vector<std::string> arguments;
     const char* message;
   };
-  TemporaryHome home;
-  std::ofstream(home.file("bad.keys")) << "abc<Foo>\n";
-  std::ofstream(home.file("open.keys")) << "abc<Enter\n";
+  ScratchDirectory home;
+  write_file(home.path() / "bad.keys", "abc<Foo>\n");
+  write_file(home.path() / "open.keys", "abc<Enter\n");
   const std::string target = (home.path() / "home").string();
   const Case cases[] = {
-      {"unknown key name", {"--home", target, "--keys", home.file("bad.keys").string()}, "<Foo>"},
+      {"unknown key name",
+       {"--home", target, "--keys", (home.path() / "bad.keys").string()},
+       "<Foo>"},
       {"unclosed key name",
-       {"--home", target, "--keys", home.file("open.keys").string()},
+       {"--home", target, "--keys", (home.path() / "open.keys").string()},
        "line 1"},
       {"unknown option", {"--home", target, "--colour"}, "unknown option"},
       {"bad clock",
-       {"--home", target, "--keys", home.file("bad.keys").string(), "--clock", "tomorrow"},
+       {"--home", target, "--keys", (home.path() / "bad.keys").string(), "--clock", "tomorrow"},
        "--clock"},
       {"screens without keys", {"--home", target, "--screens", "x"}, "--keys"},
   };

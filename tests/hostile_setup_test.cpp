@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <string>
 
 #include "vocato_process.h"
@@ -12,11 +11,6 @@ namespace vocato::testing {
 namespace {
 
 namespace fs = std::filesystem;
-
-void write_bytes(const fs::path& path, const std::string& bytes) {
-  fs::create_directories(path.parent_path());
-  std::ofstream(path, std::ios::binary) << bytes;
-}
 
 TEST(HostileSetup, IsRefusedWithAnEscapedMessageBeforeAnythingRuns) {
   const struct {
@@ -37,8 +31,8 @@ TEST(HostileSetup, IsRefusedWithAnEscapedMessageBeforeAnythingRuns) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    TemporaryHome home;
-    if (!c.settings.empty()) write_bytes(home.path() / "home" / "vocato.conf", c.settings);
+    ScratchDirectory home;
+    if (!c.settings.empty()) write_file(home.path() / "home" / "vocato.conf", c.settings);
     const HeadlessRun run = run_headless(home, c.keys);
     EXPECT_EQ(run.result.status, 2);
     const std::string& message = run.result.error_output;
@@ -55,10 +49,10 @@ TEST(HostileSetup, IsRefusedWithAnEscapedMessageBeforeAnythingRuns) {
 }
 
 TEST(HostileSetup, ADriveThatIsAPlainFileIsNotReadyAlsoWhenConfigured) {
-  TemporaryHome home;
+  ScratchDirectory home;
   const fs::path root = home.path() / "home";
-  write_bytes(root / "SYSTEM" / "VIDODOZ.CNF", "ANC  ");
-  write_bytes(root / "A", "a plain file");
+  write_file(root / "SYSTEM" / "VIDODOZ.CNF", "ANC  ");
+  write_file(root / "A", "a plain file");
   // The title, Continue, and the person list waits behind the drive prompt.
   const HeadlessRun run = run_headless(home, "<Space>C");
   ASSERT_EQ(run.result.status, 3) << run.result.error_output;
@@ -68,7 +62,7 @@ TEST(HostileSetup, ADriveThatIsAPlainFileIsNotReadyAlsoWhenConfigured) {
       snapshots.back().rows[22].find("Please close the door or put the proper diskette in drive A"),
       std::string::npos)
       << run.screens.substr(run.screens.size() - 2100);
-  EXPECT_EQ(read_whole_file(root / "A"), "a plain file");
+  EXPECT_EQ(read_file(root / "A"), "a plain file");
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/home_lock.h"
+#include "platform/installation/home_lock.h"
 #include "vocato_process.h"
 
 namespace vocato::testing {
@@ -14,7 +14,7 @@ namespace {
 namespace fs = std::filesystem;
 
 TEST(OneRunPerHome, ARunOnAHomeInUseIsRefusedAndTouchesNothing) {
-  TemporaryHome home;
+  ScratchDirectory home;
   const fs::path root = home.path() / "home";
   fs::create_directories(root);
   const platform::HomeLock held(root);

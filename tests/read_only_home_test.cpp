@@ -22,7 +22,7 @@ class ReadOnlyHome : public ::testing::Test {
     if (!read_only_->read_only()) GTEST_SKIP() << read_only_->why_not();
   }
 
-  TemporaryHome home_;
+  ScratchDirectory home_;
   std::optional<platform::test::ReadOnlyTree> read_only_;
 };
 

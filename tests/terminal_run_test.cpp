@@ -28,28 +28,27 @@ class TerminalRun : public ::testing::Test {
   // vocato in the pane; its process id goes to a file (exec keeps it), and
   // the shell around it keeps the terminal modes from before and after.
   void start() {
-    const std::string vocato = "echo $$ > " + shell_quote(home_.file("pid").string()) + "; exec " +
-                               shell_quote(VOCATO_BINARY) + " --home " +
+    const std::string vocato = "echo $$ > " + shell_quote((home_.path() / "pid").string()) +
+                               "; exec " + shell_quote(VOCATO_BINARY) + " --home " +
                                shell_quote((home_.path() / "home").string());
-    const std::string command = "stty -g > " + shell_quote(home_.file("before").string()) +
+    const std::string command = "stty -g > " + shell_quote((home_.path() / "before").string()) +
                                 "; sh -c " + shell_quote(vocato) +
                                 "; echo \"VOCATO-EXIT $?\"; stty -g > " +
-                                shell_quote(home_.file("after").string()) + "; sleep 60";
+                                shell_quote((home_.path() / "after").string()) + "; sleep 60";
     pane_.emplace(home_.path(), ::testing::UnitTest::GetInstance()->current_test_info()->name(),
                   term_, command);
   }
 
   pid_t vocato_pid() const {
-    EXPECT_TRUE(tmux_test::wait_until([&] { return !read_whole_file(home_.file("pid")).empty(); }));
-    return std::stoi(read_whole_file(home_.file("pid")));
+    EXPECT_TRUE(tmux_test::wait_until([&] { return !read_file(home_.path() / "pid").empty(); }));
+    return std::stoi(read_file(home_.path() / "pid"));
   }
 
   // The shell after the run: normal screen, cursor shown, modes as before.
   void expect_terminal_restored() const {
     EXPECT_EQ(pane_->pane_modes(), "1 0");
-    ASSERT_TRUE(
-        tmux_test::wait_until([&] { return !read_whole_file(home_.file("after")).empty(); }));
-    EXPECT_EQ(read_whole_file(home_.file("after")), read_whole_file(home_.file("before")));
+    ASSERT_TRUE(tmux_test::wait_until([&] { return !read_file(home_.path() / "after").empty(); }));
+    EXPECT_EQ(read_file(home_.path() / "after"), read_file(home_.path() / "before"));
   }
 
   // Sends keys and waits for `text` to appear.
@@ -77,7 +76,7 @@ class TerminalRun : public ::testing::Test {
     ASSERT_NO_FATAL_FAILURE(step("C", "Main Menu", true));
   }
 
-  TemporaryHome home_;
+  ScratchDirectory home_;
   std::string term_;
   std::optional<tmux_test::TmuxPane> pane_;
 };
@@ -114,7 +113,7 @@ TEST_F(TerminalRun, AccentsTypedAtTheKeyboard) {
   EXPECT_NE(pane_->screen_text().find("For Zoë Ångström"), std::string::npos)
       << pane_->screen_text();
   ASSERT_NO_FATAL_FAILURE(step("Q", "VOCATO-EXIT 0", true));
-  const std::string header = read_whole_file(home_.path() / "home" / "A" / "ZOE.DMO");
+  const std::string header = read_file(home_.path() / "home" / "A" / "ZOE.DMO");
   ASSERT_EQ(header.size(), 512u);
   EXPECT_EQ(header.substr(14, 12), "Zo\x89 \x8Fngstr\x94m");
 }

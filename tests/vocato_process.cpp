@@ -6,8 +6,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <fstream>
-#include <random>
 #include <sstream>
 
 extern char** environ;
@@ -16,32 +14,14 @@ namespace vocato::testing {
 
 namespace fs = std::filesystem;
 
-TemporaryHome::TemporaryHome() {
-  std::random_device random;
-  path_ = fs::temp_directory_path() /
-          ("vocato-system-" + std::to_string(random()) + std::to_string(random()));
-  fs::create_directories(path_);
-}
-
-TemporaryHome::~TemporaryHome() {
-  std::error_code ec;
-  fs::remove_all(path_, ec);
-}
-
-std::string read_whole_file(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
 ProcessResult run_vocato(const std::vector<std::string>& arguments,
                          std::optional<std::uint64_t> file_size_limit) {
-  const fs::path error_file =
-      fs::temp_directory_path() / ("vocato-stderr-" + std::to_string(::getpid()));
+  const ScratchDirectory scratch;
+  const fs::path error_file = scratch.path() / "stderr";
   std::vector<std::string> argv{VOCATO_BINARY};
   argv.insert(argv.end(), arguments.begin(), arguments.end());
   std::vector<char*> args;
+  args.reserve(argv.size() + 1);
   for (auto& arg : argv) args.push_back(arg.data());
   args.push_back(nullptr);
   posix_spawn_file_actions_t actions;
@@ -68,23 +48,23 @@ ProcessResult run_vocato(const std::vector<std::string>& arguments,
     result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }
   posix_spawn_file_actions_destroy(&actions);
-  result.error_output = read_whole_file(error_file);
-  fs::remove(error_file);
+  result.error_output = read_file(error_file);
   return result;
 }
 
-HeadlessRun run_headless(const TemporaryHome& home, const std::string& keys, bool attributes,
+HeadlessRun run_headless(const ScratchDirectory& scratch, const std::string& keys, bool attributes,
                          const std::string& clock, std::optional<std::uint64_t> file_size_limit) {
-  const fs::path keys_file = home.file("keys.txt");
-  const fs::path screens_file = home.file("screens.txt");
-  std::ofstream(keys_file, std::ios::binary) << keys;
-  std::vector<std::string> arguments{
-      "--home",    (home.path() / "home").string(), "--keys",  keys_file.string(),
-      "--screens", screens_file.string(),           "--clock", clock};
+  const fs::path keys_file = scratch.path() / "keys.txt";
+  const fs::path screens_file = scratch.path() / "screens.txt";
+  write_file(keys_file, keys);
+  std::vector<std::string> arguments{"--home",    (scratch.path() / "home").string(),
+                                     "--keys",    keys_file.string(),
+                                     "--screens", screens_file.string(),
+                                     "--clock",   clock};
   if (attributes) arguments.emplace_back("--attrs");
   HeadlessRun run;
   run.result = run_vocato(arguments, file_size_limit);
-  run.screens = read_whole_file(screens_file);
+  run.screens = read_file(screens_file);
   return run;
 }
 

@@ -6,21 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/test_support/scratch_directory.h"
+
 namespace vocato::testing {
-
-// A temporary home directory that is removed afterwards.
-class TemporaryHome {
- public:
-  TemporaryHome();
-  ~TemporaryHome();
-  TemporaryHome(const TemporaryHome&) = delete;
-  TemporaryHome& operator=(const TemporaryHome&) = delete;
-  const std::filesystem::path& path() const { return path_; }
-  std::filesystem::path file(const std::string& name) const { return path_ / name; }
-
- private:
-  std::filesystem::path path_;
-};
 
 struct ProcessResult {
   int status = -1;
@@ -39,7 +27,9 @@ struct HeadlessRun {
   ProcessResult result;
   std::string screens;
 };
-HeadlessRun run_headless(const TemporaryHome& home, const std::string& keys,
+// The run's files (its home, the keys, the snapshots) are kept in `scratch`;
+// `file_size_limit` is passed on to run_vocato.
+HeadlessRun run_headless(const ScratchDirectory& scratch, const std::string& keys,
                          bool attributes = false, const std::string& clock = "2026-12-22 10:30:00",
                          std::optional<std::uint64_t> file_size_limit = std::nullopt);
 
@@ -67,7 +57,5 @@ inline constexpr const char* first_run_keys =
 
 // Number of Unicode characters in a UTF-8 text.
 std::size_t utf8_length(const std::string& text);
-
-std::string read_whole_file(const std::filesystem::path& path);
 
 }  // namespace vocato::testing

@@ -188,9 +188,8 @@ std::string encode_help_records(std::span<const HelpPage> pages) {
   bytes.reserve(pages.size() * kHelpLinesPerPage * kHelpRecordSize);
   for (const HelpPage& page : pages) {
     for (std::size_t i = 0; i < kHelpLinesPerPage; ++i) {
-      std::string record = i < page.lines.size() ? page.lines[i].substr(0, kHelpLineLength) : "";
-      record.resize(kHelpRecordSize, ' ');
-      bytes += record;
+      const records::HelpTextRecord record(i < page.lines.size() ? page.lines[i] : "");
+      bytes.append(record.bytes().begin(), record.bytes().end());
     }
   }
   return bytes;

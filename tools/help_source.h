@@ -9,15 +9,15 @@
 #include <string_view>
 #include <vector>
 
-#include "common/help_text.h"
+#include "records/help_text_record.h"
 #include "source_io.h"
 
 namespace vocato::tools {
 
 // The record layout is the one the programs read.
-inline constexpr std::size_t kHelpLineLength = HelpTextFile::text_width;
-inline constexpr std::size_t kHelpRecordSize = HelpTextFile::record_length;
-inline constexpr std::size_t kHelpLinesPerPage = HelpTextFile::lines_per_page;
+inline constexpr std::size_t kHelpLineLength = records::HelpTextRecord::text_width;
+inline constexpr std::size_t kHelpRecordSize = records::HelpTextRecord::size;
+inline constexpr std::size_t kHelpLinesPerPage = records::HelpTextRecord::lines_per_page;
 
 struct HelpPage {
   int number = 0;

@@ -38,7 +38,7 @@ class KeyWatch : public platform::KeySource {
 // every program starts with. Keys typed with machine.type() pass through
 // `keys`.
 struct ProgramFixture {
-  explicit ProgramFixture(int display_type = 2);
+  explicit ProgramFixture(int display_type = display::colour);
 
   Machine machine;
   KeyWatch keys{machine.screen, *machine.keys_};

@@ -1,10 +1,6 @@
 #include "common/test_support/program_harness.h"
 
-#include <fstream>
-#include <random>
-#include <sstream>
-
-#include "platform/key_script.h"
+#include "platform/headless/key_script.h"
 
 namespace vocato::testing {
 
@@ -20,25 +16,14 @@ std::optional<int> ScriptedFaults::fault_for(platform::Operation operation,
   return found->second.first;
 }
 
-namespace {
-
-std::filesystem::path make_temporary_home() {
-  std::random_device random;
-  const auto base = std::filesystem::temp_directory_path() /
-                    ("vocato-test-" + std::to_string(random()) + std::to_string(random()));
-  std::filesystem::create_directories(base / "SYSTEM");
-  for (const char letter : std::string("ABCDE")) {
-    std::filesystem::create_directories(base / std::string(1, letter));
-  }
-  return base;
-}
-
-}  // namespace
-
-Machine::Machine(platform::DateTime now) : clock(now), home_(make_temporary_home()) {
+Machine::Machine(platform::DateTime now) : clock(now) {
   std::map<char, std::filesystem::path> letters;
-  for (const char letter : std::string("ABCDE")) letters[letter] = home_ / std::string(1, letter);
-  drives = std::make_unique<platform::Drives>(home_ / "SYSTEM", letters);
+  std::filesystem::create_directories(drive_dir(0));
+  for (const char letter : std::string("ABCDE")) {
+    letters[letter] = drive_dir(letter);
+    std::filesystem::create_directories(letters[letter]);
+  }
+  drives = std::make_unique<platform::Drives>(drive_dir(0), letters);
   drives->set_fault_injector(&faults);
   auto port = std::make_unique<platform::MemoryPrinterPort>();
   printer_port_ = port.get();
@@ -49,9 +34,7 @@ Machine::Machine(platform::DateTime now) : clock(now), home_(make_temporary_home
 }
 
 Machine::~Machine() {
-  drives.reset();
-  std::error_code ec;
-  std::filesystem::remove_all(home_, ec);
+  drives.reset();  // before the directories go
 }
 
 void Machine::type(std::string_view script) {
@@ -59,23 +42,11 @@ void Machine::type(std::string_view script) {
 }
 
 std::filesystem::path Machine::drive_dir(char letter) const {
-  return letter == 0 ? home_ / "SYSTEM" : home_ / std::string(1, letter);
+  return letter == 0 ? home() / "SYSTEM" : home() / std::string(1, letter);
 }
 
 platform::Platform Machine::platform() {
   return platform::Platform{screen, *keys_, *drives, *printer, clock};
-}
-
-void write_file(const std::filesystem::path& path, std::string_view bytes) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
-
-std::string read_file(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
 }
 
 }  // namespace vocato::testing

@@ -14,8 +14,9 @@
 #include "platform/clock.h"
 #include "platform/drives.h"
 #include "platform/fault_injector.h"
+#include "platform/headless/scripted_keys.h"
 #include "platform/printer.h"
-#include "platform/scripted_keys.h"
+#include "platform/test_support/scratch_directory.h"
 #include "platform/virtual_screen.h"
 
 namespace vocato::testing {
@@ -41,7 +42,7 @@ class Machine {
 
   // Keys in the headless key-script language ("<Enter>", "<F1>" ...).
   void type(std::string_view script);
-  std::filesystem::path home() const { return home_; }
+  std::filesystem::path home() const { return home_.path(); }
   std::filesystem::path drive_dir(char letter) const;  // 0 for the program disk
   std::string printed() const { return printer_port_->output(); }
   std::size_t keys_read() const { return keys_->keys_read(); }
@@ -56,12 +57,8 @@ class Machine {
   platform::Platform platform();
 
  private:
-  std::filesystem::path home_;
+  ScratchDirectory home_;
   platform::MemoryPrinterPort* printer_port_ = nullptr;
 };
-
-// Writes `bytes` as the whole file `name` on a drive directory.
-void write_file(const std::filesystem::path& path, std::string_view bytes);
-std::string read_file(const std::filesystem::path& path);
 
 }  // namespace vocato::testing

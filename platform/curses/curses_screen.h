@@ -42,7 +42,7 @@ class CursesScreen : public Screen {
 
   Palette palette_ = Palette::none;
   // What the terminal shows, so that flush() sends only the differences.
-  std::array<Cell, rows * cols> shown_{};
+  std::array<Cell, cell_count> shown_{};
   bool shown_valid_ = false;
   DisplayMode shown_mode_ = DisplayMode::colour;
   bool cursor_shape_valid_ = false;

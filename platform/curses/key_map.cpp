@@ -27,9 +27,9 @@ constexpr KeyMapping extended(int curses_code, char code) {
 // Shifted cursor keys give the same codes as plain ones, as on a PC keyboard;
 // the keypad's corner keys (A1 C1 A3 C3) are Home, End, PgUp and PgDn.
 constexpr std::array key_table = {
-    plain(KEY_ENTER, 13),
-    plain(KEY_BACKSPACE, 8),
-    extended(KEY_BTAB, 15),
+    plain(KEY_ENTER, ascii::enter),
+    plain(KEY_BACKSPACE, ascii::backspace),
+    extended(KEY_BTAB, scan::shift_tab),
     extended(KEY_RIGHT, scan::right),
     extended(KEY_SRIGHT, scan::right),
     extended(KEY_LEFT, scan::left),
@@ -76,17 +76,17 @@ constexpr char32_t delete_char = 0x7F;
 std::optional<Key> key_for_curses_code(int code) {
   for (const KeyMapping& mapping : key_table) {
     if (mapping.curses_code != code) continue;
-    return mapping.extended ? extended_key(mapping.code) : Key(1, mapping.code);
+    return mapping.extended ? extended_key(mapping.code) : char_key(mapping.code);
   }
   return std::nullopt;
 }
 
 std::optional<Key> key_for_character(char32_t ch) {
   if (ch == 0) return std::nullopt;
-  if (ch == line_feed) return Key(1, '\r');
-  if (ch == delete_char) return Key(1, '\b');
-  if (ch < 0x80) return Key(1, static_cast<char>(ch));
-  if (const auto code = cp437_from_unicode(ch)) return Key(1, static_cast<char>(*code));
+  if (ch == line_feed) return char_key(ascii::enter);
+  if (ch == delete_char) return char_key(ascii::backspace);
+  if (ch < 0x80) return char_key(static_cast<char>(ch));
+  if (const auto code = cp437_from_unicode(ch)) return char_key(static_cast<char>(*code));
   return std::nullopt;
 }
 

@@ -9,7 +9,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <initializer_list>
 #include <optional>
@@ -20,6 +19,7 @@
 
 #include "platform/curses/test_support/ansi_capture.h"
 #include "platform/curses/test_support/tmux_pane.h"
+#include "platform/test_support/scratch_directory.h"
 
 namespace vocato::platform {
 namespace {
@@ -34,26 +34,16 @@ constexpr int blue = 4;
 constexpr int light_grey = 7;
 constexpr int bright_yellow = 11;
 
-std::string read_file(const fs::path& path) {
-  std::ifstream in(path);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
 using testing_support::shell_quote;
 using testing_support::wait_until;
+using vocato::testing::read_file;
 
-class CursesDemoInTmux : public testing::Test {
+class CursesDemoInTmux : public ::testing::Test {
  protected:
   void SetUp() override {
     if (!testing_support::tmux_installed()) GTEST_SKIP() << "tmux not installed";
     const std::string term = testing_support::tmux_terminal_type();
     if (term.empty()) GTEST_SKIP() << "no tmux-256color or screen-256color terminfo entry";
-    std::string pattern = (fs::path(testing::TempDir()) / "vocato_curses_XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    dir_ = pattern;
-
     // The demo's own pid goes to a file (exec keeps it); the shell around it
     // reports the exit status and the terminal modes before and after.
     const std::string demo = "echo $$ > " + shell_quote((dir_ / "pid").string()) + "; exec " +
@@ -61,14 +51,11 @@ class CursesDemoInTmux : public testing::Test {
     const std::string pane = "stty -g > " + shell_quote((dir_ / "before").string()) + "; sh -c " +
                              shell_quote(demo) + "; echo \"DEMO-EXIT $?\"; stty -g > " +
                              shell_quote((dir_ / "after").string()) + "; sleep 60";
-    pane_.emplace(dir_, testing::UnitTest::GetInstance()->current_test_info()->name(), term, pane);
+    pane_.emplace(dir_, ::testing::UnitTest::GetInstance()->current_test_info()->name(), term,
+                  pane);
   }
 
-  void TearDown() override {
-    pane_.reset();
-    std::error_code ignored;
-    if (!dir_.empty()) fs::remove_all(dir_, ignored);
-  }
+  void TearDown() override { pane_.reset(); }
 
   std::string screen_text() const { return pane_->screen_text(); }
   std::string pane_modes() const { return pane_->pane_modes(); }
@@ -137,7 +124,8 @@ class CursesDemoInTmux : public testing::Test {
     EXPECT_EQ(read_file(dir_ / "after"), read_file(dir_ / "before"));
   }
 
-  fs::path dir_;
+  const vocato::testing::ScratchDirectory scratch_;
+  const fs::path& dir_ = scratch_.path();
   std::optional<testing_support::TmuxPane> pane_;
 };
 
@@ -193,7 +181,7 @@ void PrintTo(const TypedKey& key, std::ostream* out) {
   *out << key.name;
 }
 
-class CursesDemoKeys : public CursesDemoInTmux, public testing::WithParamInterface<TypedKey> {};
+class CursesDemoKeys : public CursesDemoInTmux, public ::testing::WithParamInterface<TypedKey> {};
 
 TEST_P(CursesDemoKeys, ArrivesAsSystemCode) {
   ASSERT_TRUE(wait_for_text("Press any key")) << screen_text();
@@ -205,12 +193,13 @@ TEST_P(CursesDemoKeys, ArrivesAsSystemCode) {
 
 INSTANTIATE_TEST_SUITE_P(
     Keyboard, CursesDemoKeys,
-    testing::Values(TypedKey{"Escape", "Escape", "KEY 27"}, TypedKey{"Enter", "Enter", "KEY 13"},
-                    TypedKey{"Backspace", "BSpace", "KEY 8"}, TypedKey{"Tab", "Tab", "KEY 9"},
-                    TypedKey{"Up", "Up", "KEY 0 72"}, TypedKey{"PageDown", "PageDown", "KEY 0 81"},
-                    TypedKey{"Delete", "DC", "KEY 0 83"}, TypedKey{"F1", "F1", "KEY 0 59"},
-                    TypedKey{"F10", "F10", "KEY 0 68"}, TypedKey{"EAcute", "é", "KEY 130"}),
-    [](const testing::TestParamInfo<TypedKey>& test) { return std::string(test.param.name); });
+    ::testing::Values(TypedKey{"Escape", "Escape", "KEY 27"}, TypedKey{"Enter", "Enter", "KEY 13"},
+                      TypedKey{"Backspace", "BSpace", "KEY 8"}, TypedKey{"Tab", "Tab", "KEY 9"},
+                      TypedKey{"Up", "Up", "KEY 0 72"},
+                      TypedKey{"PageDown", "PageDown", "KEY 0 81"},
+                      TypedKey{"Delete", "DC", "KEY 0 83"}, TypedKey{"F1", "F1", "KEY 0 59"},
+                      TypedKey{"F10", "F10", "KEY 0 68"}, TypedKey{"EAcute", "é", "KEY 130"}),
+    [](const ::testing::TestParamInfo<TypedKey>& test) { return std::string(test.param.name); });
 
 }  // namespace
 }  // namespace vocato::platform

@@ -3,6 +3,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "platform/platform_error.h"
+
 namespace vocato::platform::test {
 
 namespace {
@@ -11,6 +13,15 @@ constexpr int killed_status = 9;
 constexpr int failed_status = 1;
 
 }  // namespace
+
+int error_number_of(const std::function<void()>& step) {
+  try {
+    step();
+  } catch (const PlatformError& error) {
+    return error.number();
+  }
+  return 0;
+}
 
 std::optional<int> StepCounter::fault_for(Operation operation, std::string_view name) const {
   ++steps;

@@ -21,6 +21,9 @@ class StepCounter : public FaultInjector {
   std::optional<int> fault_for(Operation operation, std::string_view name) const override;
 };
 
+// The error number of the PlatformError that `step` throws, 0 when it throws none.
+int error_number_of(const std::function<void()>& step);
+
 // How a child of run_killed_at ended.
 enum class ChildEnd { killed, finished, failed };
 

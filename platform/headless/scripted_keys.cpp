@@ -1,0 +1,64 @@
+#include "platform/headless/scripted_keys.h"
+
+#include <string>
+
+#include "platform/cp437.h"
+#include "platform/headless/key_script.h"
+
+namespace vocato::platform {
+
+namespace {
+
+const char* shape_name(CursorShape shape) {
+  switch (shape) {
+    case CursorShape::hidden:
+      return "hidden";
+    case CursorShape::visible:
+      return "visible";
+    case CursorShape::input:
+      return "input";
+  }
+  return "hidden";
+}
+
+}  // namespace
+
+void write_snapshot(std::ostream& out, const Screen& screen, int snapshot, int key_number,
+                    bool with_attributes) {
+  out << "=== screen " << snapshot << " wait " << key_number << " cursor " << screen.cursor_row()
+      << ',' << screen.cursor_col() << ' ' << shape_name(screen.cursor_shape()) << " beeps "
+      << screen.beeps() << '\n';
+  std::string row_text;
+  for (int row = 1; row <= Screen::rows; ++row) {
+    row_text.clear();
+    for (int col = 1; col <= Screen::cols; ++col)
+      row_text += static_cast<char>(screen.at(row, col).ch);
+    out << cp437_to_utf8(row_text) << '\n';
+  }
+  if (!with_attributes) return;
+  static constexpr char hex[] = "0123456789abcdef";
+  for (int row = 1; row <= Screen::rows; ++row) {
+    for (int col = 1; col <= Screen::cols; ++col) {
+      const Cell& cell = screen.at(row, col);
+      out << hex[cell.fg & 15] << hex[cell.bg & 15];
+    }
+    out << '\n';
+  }
+}
+
+Key ScriptedKeySource::next_key() {
+  for (;;) {
+    if (snapshots_ != nullptr) {
+      ++snapshot_count_;
+      write_snapshot(*snapshots_, screen_, snapshot_count_, static_cast<int>(next_) + 1,
+                     with_attributes_);
+      snapshots_->flush();
+    }
+    if (next_ >= keys_.size()) throw KeysExhausted();
+    const Key& key = keys_[next_++];
+    if (key != unheld_character) return key;
+    screen_.beep();
+  }
+}
+
+}  // namespace vocato::platform

@@ -1,0 +1,96 @@
+#include "platform/installation/settings.h"
+
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+#include "platform/message_text.h"
+
+namespace vocato::platform {
+
+namespace {
+
+std::string trimmed(const std::string& text) {
+  const auto first = text.find_first_not_of(" \t\r");
+  if (first == std::string::npos) return {};
+  const auto last = text.find_last_not_of(" \t\r");
+  return text.substr(first, last - first + 1);
+}
+
+std::filesystem::path under_home(const std::filesystem::path& home, const std::string& value) {
+  const std::filesystem::path path(value);
+  return path.is_absolute() ? path : home / path;
+}
+
+}  // namespace
+
+std::string default_settings_text() {
+  return "# Vocato! platform settings. Paths are relative to this directory unless absolute.\n"
+         "# The program disk (help files, forms, BASESET, VIDODOZ.CNF):\n"
+         "system = SYSTEM\n"
+         "# The directories that stand for the drives A to E:\n"
+         "drive.A = A\n"
+         "drive.B = B\n"
+         "drive.C = C\n"
+         "drive.D = D\n"
+         "drive.E = E\n"
+         "# printer = auto (CUPS default destination if any, else the spool file),\n"
+         "#           spool, lp (CUPS default) or lp:DESTINATION\n"
+         "printer = auto\n"
+         "spool = PRINTER.TXT\n";
+}
+
+Settings load_settings(const std::filesystem::path& home) {
+  Settings settings;
+  settings.system_dir = home / "SYSTEM";
+  for (const char letter : std::string("ABCDE"))
+    settings.drives[letter] = home / std::string(1, letter);
+  settings.spool_file = home / "PRINTER.TXT";
+
+  std::ifstream in(home / settings_file_name);
+  std::string line;
+  int line_number = 0;
+  while (std::getline(in, line)) {
+    ++line_number;
+    line = trimmed(line);
+    if (line.empty() || line[0] == '#') continue;
+    const auto equals = line.find('=');
+    const std::string key = trimmed(line.substr(0, equals));
+    const std::string value = equals == std::string::npos ? "" : trimmed(line.substr(equals + 1));
+    // The file's own bytes appear in a message only escaped and cut short.
+    const auto bad = [&](const std::string& why) {
+      std::ostringstream message;
+      message << (home / settings_file_name).string() << ":" << line_number << ": " << why;
+      return std::runtime_error(message.str());
+    };
+    const auto quoted = [](std::string_view text) { return "'" + excerpt_for_message(text) + "'"; };
+    // A path would end at a NUL byte without a word: it is refused instead.
+    if (line.find('\0') != std::string::npos) throw bad("a NUL byte in " + quoted(line));
+    if (equals == std::string::npos || value.empty()) {
+      throw bad("expected KEY = VALUE, not " + quoted(line));
+    }
+    if (key == "system") {
+      settings.system_dir = under_home(home, value);
+    } else if (key.size() == 7 && key.starts_with("drive.") && key[6] >= 'A' && key[6] <= 'E') {
+      settings.drives[key[6]] = under_home(home, value);
+    } else if (key == "printer") {
+      if (value == "auto") {
+        settings.printer = PrinterKind::automatic;
+      } else if (value == "spool") {
+        settings.printer = PrinterKind::spool;
+      } else if (value == "lp" || value.starts_with("lp:")) {
+        settings.printer = PrinterKind::command;
+        settings.print_destination = value == "lp" ? "" : value.substr(3);
+      } else {
+        throw bad("printer must be auto, spool, lp or lp:DESTINATION, not " + quoted(value));
+      }
+    } else if (key == "spool") {
+      settings.spool_file = under_home(home, value);
+    } else {
+      throw bad("unknown setting " + quoted(key));
+    }
+  }
+  return settings;
+}
+
+}  // namespace vocato::platform

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <span>
+#include <string>
+
+#include "platform/fault_injector.h"
+
+namespace vocato::platform {
+
+// A file a drive has opened: the descriptor, the steps on it that record
+// files and text files share, and the close that makes written data durable
+// and tells the drive the file is closed. Failures throw PlatformError with
+// the layer's error number.
+class OpenFile {
+ public:
+  OpenFile() = default;
+  // `fault_name` is the DOS name that injected faults know the file by.
+  OpenFile(int fd, std::filesystem::path path, std::string fault_name,
+           std::function<void()> on_close, const FaultInjector* faults);
+  OpenFile(OpenFile&& other) noexcept;
+  OpenFile& operator=(OpenFile&& other) noexcept;
+  ~OpenFile();
+
+  bool is_open() const { return fd_ >= 0; }
+  // Throws the fault injected for `operation` on this file, if any.
+  void check_fault(Operation operation) const;
+  // Reads up to out.size() bytes from byte `offset`; returns how many there were.
+  std::size_t read_at(off_t offset, std::span<std::uint8_t> out) const;
+  // Writes all of `data` at byte `offset`. A write the disk cannot hold
+  // gives back what it added, so the file keeps the length it had.
+  void write_at(off_t offset, std::span<const std::uint8_t> data);
+  std::uint64_t length() const;
+  // Makes the written data durable; the file stays open.
+  void sync();
+  void close();
+
+ private:
+  [[noreturn]] void fail(int err, const char* step) const;
+
+  int fd_ = -1;
+  std::filesystem::path path_;
+  std::string fault_name_;
+  std::function<void()> on_close_;
+  const FaultInjector* faults_ = nullptr;
+  bool written_ = false;
+};
+
+}  // namespace vocato::platform

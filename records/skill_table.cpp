@@ -1,0 +1,47 @@
+#include "records/skill_table.h"
+
+#include "records/catalog_slot.h"
+#include "records/skill_files.h"
+
+namespace vocato::records {
+
+SkillTable::SkillTable(platform::RecordFile& table, long catalog_skills,
+                       const platform::RecordFile* index)
+    : table_(table), catalog_skills_(catalog_skills), index_(index) {}
+
+SkillTable SkillTable::counted(platform::RecordFile& table, const platform::RecordFile& index) {
+  return SkillTable(table, records::catalog_skill_count(table), &index);
+}
+
+long SkillTable::record_count() const {
+  return catalog_skills_ + user_catalog_size;
+}
+
+SkillRecord SkillTable::record(long r) const {
+  SkillRecord record;
+  record.read_from(table_, r);
+  return record;
+}
+
+std::int16_t SkillTable::find_by_name(std::string_view name, SkillSearch options) const {
+  return find_key(table_, catalog_skills_, name, options);
+}
+
+std::optional<SkillRecord> SkillTable::find_by_code(std::int16_t code) const {
+  if (index_ == nullptr) return std::nullopt;
+  const long r = find_key(*index_, record_count(), code);
+  if (r < 1 || r > record_count() || r > table_.record_count()) return std::nullopt;
+  return record(r);
+}
+
+std::string SkillTable::user_skill(int k) const {
+  if (k < 1 || k > user_catalog_size) return std::string(skill_name_length, ' ');
+  return record(catalog_skills_ + k).name();
+}
+
+void SkillTable::write_user_skill(int k, std::string_view name) {
+  if (k < 1 || k > user_catalog_size) return;
+  SkillRecord(user_skill_code(k), name).write_to(table_, catalog_skills_ + k);
+}
+
+}  // namespace vocato::records
