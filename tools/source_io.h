@@ -3,8 +3,11 @@
 #pragma once
 
 #include <concepts>
+#include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -38,6 +41,24 @@ std::string concat(const Parts&... parts) {
   return out;
 }
 
+// 'text', for naming a piece of the source in a report.
+inline std::string in_quotes(std::string_view text) {
+  return concat("'", text, "'");
+}
+
+// Blanks are spaces and tabs.
+bool is_blank(char c);
+std::string_view trim(std::string_view text);
+std::string_view trim_right(std::string_view text);
+// The first word of `text` (up to a blank) and what follows it, trimmed.
+std::string_view first_word(std::string_view text);
+std::string_view after_first_word(std::string_view text);
+// A whole positive number and nothing else.
+std::optional<int> parse_count(std::string_view text);
+// Whether every character is printable ASCII (codes 32 to 126); the index
+// of the first that is not, else npos.
+std::size_t first_unprintable(std::string_view text);
+
 // Splits text into lines, dropping the line ends ("\n" or "\r\n").
 std::vector<std::string_view> split_lines(std::string_view text);
 
@@ -48,5 +69,15 @@ std::optional<std::string> read_file_bytes(const std::filesystem::path& path);
 // leaves a half-written data file behind. Creates missing parent folders.
 bool write_file_bytes(const std::filesystem::path& path, std::string_view bytes,
                       std::string& error);
+
+// The main of a compiler run as "TOOL SRC... OUT" with `sources` sources:
+// `compile` turns the source paths into the output's bytes, or gives
+// nullopt after adding its refusals, which are printed as file:line
+// reports. Nothing is written unless the sources are accepted. Returns the
+// exit status: 0, 1 refused or not written, 2 wrong arguments.
+using CompileStep = std::function<std::optional<std::string>(
+    std::span<const std::filesystem::path> sources, std::vector<Diagnostic>& errors)>;
+int run_compiler(std::string_view usage, std::span<char* const> args, std::size_t sources,
+                 const CompileStep& compile);
 
 }  // namespace vocato::tools
