@@ -298,9 +298,11 @@ class FormParser {
       refuse(line_, concat("the '[' before column ", drawn.back().second.column, " is not closed"));
       return;
     }
-    if (text.size() > static_cast<std::size_t>(kFormColumns)) {
-      refuse(line_, concat("the row reaches column ", text.size(), "; a screen line has ",
-                           kFormColumns, " columns"));
+    // Fields are checked on their own below; here only the text counts.
+    if (const std::size_t end = trim_right(text).size();
+        end > static_cast<std::size_t>(kFormColumns)) {
+      refuse(line_, concat("the row reaches column ", end, "; a screen line has ", kFormColumns,
+                           " columns"));
       return;
     }
     if (row == 1 && text.size() >= static_cast<std::size_t>(kNameColumn) &&
@@ -330,9 +332,9 @@ class FormParser {
     const int expected = static_cast<int>(table_.size()) + 1;
     const auto number = parse_count(words[0]);
     if (!number || *number != expected) {
+      // The row still takes this place, so one wrong number is one report.
       refuse(line_, concat("the field number ", in_quotes(words[0]), " should be ", expected,
                            " (fields are numbered from 1 in list order)"));
-      return;
     }
     TableEntry entry;
     entry.line = line_;
@@ -341,7 +343,6 @@ class FormParser {
     } else {
       data_entry(words, entry);
     }
-    // A refused row still holds its place, so the next number is still right.
     table_.push_back(std::move(entry));
   }
 
@@ -421,7 +422,7 @@ class FormParser {
 
   void finish() {
     if (menu_) {
-      if (menu_->items.empty()) refuse(menu_->line, "the menu has no items");
+      if (menu_->items.empty() && menu_->section != 0) refuse(menu_->line, "the menu has no items");
       source_.menus.push_back(std::move(*menu_));
     }
     if (form_) finish_form();
@@ -455,7 +456,8 @@ class FormParser {
     const int repeat = form_->repeat;
     for (const TableEntry& entry : table_) {
       if (entry.key) {
-        if (entry.parts.size() != 1 && static_cast<int>(entry.parts.size()) != repeat) {
+        if (!entry.parts.empty() && entry.parts.size() != 1 &&
+            static_cast<int>(entry.parts.size()) != repeat) {
           refuse(entry.line, concat("the key gives ", entry.parts.size(), " parts for ", repeat,
                                     " groups; give one part, or one for each group"));
         }
@@ -481,12 +483,12 @@ class FormParser {
                             repeat == 1 ? " group needs it once" : " groups need it once each"));
       }
     }
-    for (const auto& [tag, places] : placements_) {
+    for (const auto& drawn : placements_) {
       const bool listed = std::any_of(table_.begin(), table_.end(),
-                                      [&](const TableEntry& e) { return e.tag == tag; });
+                                      [&](const TableEntry& e) { return e.tag == drawn.first; });
       if (!listed) {
-        refuse(places.front().line,
-               concat("field '", tag, "' is drawn but not in the field table"));
+        refuse(drawn.second.front().line,
+               concat("field '", drawn.first, "' is drawn but not in the field table"));
       }
     }
   }
