@@ -26,9 +26,11 @@ inline constexpr char skill = 'S';
 inline constexpr char key = 'I';
 }  // namespace field_type
 
+// The types of the fields a user types in.
+inline constexpr std::string_view data_field_types = "ANDMmYyFE346S";
 // The types the engine knows; any other type is a fault of the definition.
 constexpr bool is_known_field_type(char type) {
-  return std::string_view("ANDMmYyFE346SI").find(type) != std::string_view::npos;
+  return type == field_type::key || data_field_types.find(type) != std::string_view::npos;
 }
 constexpr bool is_month_type(char type) {
   return type == field_type::month || type == field_type::key_month;
@@ -101,6 +103,8 @@ class FieldDescriptor {
 class FieldList {
  public:
   static constexpr int max_fields = 50;
+  // The groups of a page whose loaded keys the engine keeps.
+  static constexpr int max_key_fields = 10;
 
   FieldList() = default;
   explicit FieldList(std::string_view joined);

@@ -60,6 +60,16 @@ ScreenDefinitions ScreenDefinitions::read(const platform::RecordFile& file) {
   return ScreenDefinitions(std::move(records));
 }
 
+ScreenDefinitions ScreenDefinitions::from_bytes(std::span<const std::uint8_t> bytes) {
+  const std::size_t count =
+      std::min(bytes.size() / ScreenRecord::size, static_cast<std::size_t>(max_records));
+  std::vector<ScreenRecord> records(count);
+  for (std::size_t i = 0; i < count; ++i) {
+    records[i].copy_in(1, bytes.subspan(i * ScreenRecord::size, ScreenRecord::size));
+  }
+  return ScreenDefinitions(std::move(records));
+}
+
 const ScreenRecord& ScreenDefinitions::record(long number) const {
   static const ScreenRecord blank;
   if (number < 1 || number > record_count()) return blank;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
@@ -62,6 +63,8 @@ class ScreenDefinitions {
   explicit ScreenDefinitions(std::vector<ScreenRecord> records);
   // Reads every whole record of `file` (a torn last record is left out).
   static ScreenDefinitions read(const platform::RecordFile& file);
+  // The same from the bytes of a whole file.
+  static ScreenDefinitions from_bytes(std::span<const std::uint8_t> bytes);
 
   // True for a file without a single whole record.
   bool empty() const { return records_.empty(); }

@@ -28,15 +28,6 @@ void require(bool holds, const char* what) {
   std::abort();
 }
 
-std::vector<ScreenRecord> records_of(const std::uint8_t* data, std::size_t size) {
-  std::vector<ScreenRecord> records(size / ScreenRecord::size);
-  for (std::size_t i = 0; i < records.size(); ++i) {
-    records[i].copy_in(
-        1, std::span<const std::uint8_t>(data + i * ScreenRecord::size, ScreenRecord::size));
-  }
-  return records;
-}
-
 void check_lines(const std::vector<records::ScreenLine>& lines, long first,
                  const ScreenDefinitions& defs) {
   for (std::size_t i = 0; i < lines.size(); ++i) {
@@ -104,7 +95,7 @@ void check_help_page(const ScreenDefinitions& defs, int page) {
 
 // NOLINTNEXTLINE(readability-identifier-naming)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  const ScreenDefinitions defs(records_of(data, size));
+  const ScreenDefinitions defs = ScreenDefinitions::from_bytes(std::span(data, size));
   require(defs.record_count() == std::min<long>(static_cast<long>(size / ScreenRecord::size),
                                                 ScreenDefinitions::max_records),
           "records miscounted");

@@ -127,17 +127,6 @@ void check_help(std::string_view text, std::size_t lines) {
                "help record bytes");
 }
 
-ScreenDefinitions read_back(const std::string& bytes) {
-  fuzz_require(bytes.size() % ScreenRecord::size == 0, "a torn screen record");
-  std::vector<ScreenRecord> records(bytes.size() / ScreenRecord::size);
-  for (std::size_t i = 0; i < records.size(); ++i) {
-    records[i].copy_in(
-        1, std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()) + i * ScreenRecord::size,
-                     ScreenRecord::size));
-  }
-  return ScreenDefinitions(std::move(records));
-}
-
 void check_form(const Form& form, const ScreenDefinitions& defs) {
   const auto rows = vocato::tools::shown_rows(form);
   const auto lines = defs.screen_lines(form.section);
@@ -185,7 +174,9 @@ void check_forms(std::string_view text, std::size_t lines) {
   const FormSource source = vocato::tools::parse_form_source(text, "fuzz.txt");
   check_diagnostics(source.errors, lines);
   if (!source.ok()) return;
-  const ScreenDefinitions defs = read_back(vocato::tools::encode_form_records(source));
+  const std::string bytes = vocato::tools::encode_form_records(source);
+  fuzz_require(bytes.size() % ScreenRecord::size == 0, "a torn screen record");
+  const ScreenDefinitions defs = vocato::tools::read_screen_records(bytes);
   for (const Form& form : source.forms) check_form(form, defs);
   for (const auto& menu : source.menus) {
     fuzz_require(defs.menu_items(menu.section) == menu.items, "menu items read back differently");
@@ -209,8 +200,8 @@ void check_sample(std::string_view text, std::size_t lines) {
       vocato::tools::parse_sample_source(text, "fuzz.txt", sample_forms());
   check_diagnostics(sample.errors, lines);
   if (!sample.ok()) return;
-  const ScreenDefinitions help =
-      read_back(vocato::tools::encode_help_screen_records(sample, sample_forms()));
+  const ScreenDefinitions help = vocato::tools::read_screen_records(
+      vocato::tools::encode_help_screen_records(sample, sample_forms()));
   for (const auto& page : sample.pages) {
     const auto shown = help.help_page(page.number);
     fuzz_require(!shown.empty() && shown.front().row == 1, "a page without its title row");

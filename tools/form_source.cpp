@@ -35,9 +35,7 @@ constexpr StorageArea kHeaderArea{records::HeaderRecord::demographics_field.posi
                                       records::HeaderRecord::demographics_field.width - 1,
                                   "the header record keeps the demographics in bytes 55 to 199"};
 
-constexpr int kMaxKeyFields = 10;  // the keys the engine remembers for a page
-constexpr int kMaxNumber = 99;     // two decimal characters
-constexpr std::string_view kDataTypes = "ANDMmYyFE346S";
+constexpr int kMaxNumber = 99;  // two decimal characters
 
 bool is_tag_start(char c) {
   return c >= 'a' && c <= 'z';
@@ -382,9 +380,10 @@ class FormParser {
         return;
       }
     }
-    if (words[2].size() != 1 || kDataTypes.find(words[2][0]) == std::string_view::npos) {
-      refuse(line_,
-             concat("unknown field type ", in_quotes(words[2]), "; use one of ", kDataTypes));
+    if (words[2].size() != 1 ||
+        records::data_field_types.find(words[2][0]) == std::string_view::npos) {
+      refuse(line_, concat("unknown field type ", in_quotes(words[2]), "; use one of ",
+                           records::data_field_types));
       return;
     }
     entry.type = words[2][0];
@@ -586,9 +585,9 @@ class FormParser {
       refuse(fields_line_, concat("the form has ", count, " fields; a page holds at most ",
                                   FieldList::max_fields));
     }
-    if (keys > kMaxKeyFields) {
+    if (keys > FieldList::max_key_fields) {
       refuse(fields_line_, concat("the form has ", keys, " key fields; a page holds at most ",
-                                  kMaxKeyFields, " groups"));
+                                  FieldList::max_key_fields, " groups"));
     }
   }
 
@@ -622,6 +621,11 @@ std::string field_list_text(const Form& form) {
 
 }  // namespace
 
+records::ScreenDefinitions read_screen_records(std::string_view bytes) {
+  return records::ScreenDefinitions::from_bytes(
+      std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
+}
+
 void append_record(std::string& bytes, const records::ScreenRecord& record) {
   bytes.append(reinterpret_cast<const char*>(record.bytes().data()), record.bytes().size());
 }
@@ -638,14 +642,7 @@ FormSource parse_form_source(std::string_view text, std::string file) {
 }
 
 FormSource load_form_source(const std::filesystem::path& path) {
-  const auto text = read_file_bytes(path);
-  if (!text) {
-    FormSource source;
-    source.file = path.string();
-    source.errors.push_back({source.file, 0, "cannot read the file"});
-    return source;
-  }
-  return parse_form_source(*text, path.string());
+  return load_source<FormSource>(path, parse_form_source);
 }
 
 std::vector<const FormRow*> shown_rows(const Form& form) {

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "records/screen_definitions.h"
 #include "records/screen_record.h"
 #include "source_io.h"
 
@@ -88,6 +89,9 @@ FormSource load_form_source(const std::filesystem::path& path);
 // The rows a form's page shows as screen lines: every row with text or a
 // field, and row 1, which carries the person's name.
 std::vector<const FormRow*> shown_rows(const Form& form);
+
+// The screen records of compiled bytes, as the programs read them.
+records::ScreenDefinitions read_screen_records(std::string_view bytes);
 
 // Appends the 86 bytes of `record`.
 void append_record(std::string& bytes, const records::ScreenRecord& record);

@@ -1,10 +1,8 @@
 #include <cstdint>
-#include <ostream>
 #include <span>
 #include <string>
 #include <vector>
 
-#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "form_source.h"
@@ -21,18 +19,9 @@ using records::FieldDescriptor;
 using records::ScreenDefinitions;
 using records::ScreenRecord;
 using testing::all_errors;
-using ::testing::HasSubstr;
-
-ScreenDefinitions read_back(const std::string& bytes) {
-  std::vector<ScreenRecord> records(bytes.size() / ScreenRecord::size);
-  for (std::size_t i = 0; i < records.size(); ++i) {
-    records[i].copy_in(
-        1, std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()) + i * ScreenRecord::size,
-                     ScreenRecord::size));
-  }
-  EXPECT_EQ(records.size() * ScreenRecord::size, bytes.size());
-  return ScreenDefinitions(std::move(records));
-}
+using testing::BadSource;
+using testing::expect_refused;
+using testing::label_of;
 
 // Two groups of a key, a month+year pair shown with "/" between, a ZIP
 // pair joined by "-", and a one-letter choice; then a menu.
@@ -74,7 +63,7 @@ const std::string kGoodSource =
 TEST(FormSource, CompiledRecordsReadBackThroughTheProgramsReader) {
   const FormSource source = parse_form_source(kGoodSource, "good.txt");
   ASSERT_TRUE(source.ok()) << all_errors(source.errors);
-  const ScreenDefinitions defs = read_back(encode_form_records(source));
+  const ScreenDefinitions defs = read_screen_records(encode_form_records(source));
 
   const auto lines = defs.screen_lines(4);
   ASSERT_EQ(lines.size(), 3U) << "the blank row 3 is left out";
@@ -111,33 +100,16 @@ TEST(FormSource, CompiledRecordsReadBackThroughTheProgramsReader) {
   EXPECT_LT(defs.groups(4).b_header, defs.groups(20).a_header);
 }
 
-struct BadForm {
-  const char* label;
-  std::string text;
-  int line;
-  const char* message;
-};
-
-// NOLINTNEXTLINE(readability-identifier-naming): the name GoogleTest looks for
-void PrintTo(const BadForm& input, std::ostream* os) {
-  *os << input.label;
-}
-
 // A one-field form with the drawing and the table given.
 std::string form_with(const std::string& drawing, const std::string& table,
                       const std::string& head = "@form 2 F\n@pages 1\n") {
   return head + "@screen\n  | TITLE\n" + drawing + "\n\n@fields\n 1 key 50 1\n" + table;
 }
 
-class BadFormTest : public ::testing::TestWithParam<BadForm> {};
+class BadFormTest : public ::testing::TestWithParam<BadSource> {};
 
 TEST_P(BadFormTest, RefusedWithFileAndLine) {
-  const BadForm& input = GetParam();
-  const auto errors = parse_form_source(input.text, "bad.txt").errors;
-  ASSERT_FALSE(errors.empty()) << input.text;
-  EXPECT_EQ(errors.front().line, input.line) << all_errors(errors);
-  EXPECT_THAT(format_diagnostic(errors.front()), HasSubstr(concat("bad.txt:", input.line, ":")));
-  EXPECT_THAT(errors.front().message, HasSubstr(input.message));
+  expect_refused(parse_form_source(GetParam().text, "bad.txt").errors, GetParam());
 }
 
 std::string rows_of(int count) {
@@ -161,96 +133,100 @@ std::string fields_of(int count) {
 TEST(FormSource, FiftyFieldsFitAPage) {
   const FormSource source = parse_form_source(fields_of(49), "good.txt");
   ASSERT_TRUE(source.ok()) << all_errors(source.errors);
-  EXPECT_EQ(read_back(encode_form_records(source)).field_list(2).size(), 50);
+  EXPECT_EQ(read_screen_records(encode_form_records(source)).field_list(2).size(), 50);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Forms, BadFormTest,
     ::testing::Values(
         // The screen.
-        BadForm{"FieldPastColumn77",
-                form_with(std::string("  |") + std::string(70, ' ') + "[name___]",
-                          " 2 name A - 15-21\n"),
-                5, "ends at column 78"},
-        BadForm{"TextPastColumn77", form_with("  |" + std::string(78, 'x'), ""), 5,
-                "reaches column 78"},
-        BadForm{"RowTwentyTwo", "@form 2 F\n@pages 1\n@screen\n" + rows_of(22), 25, "row 22"},
-        BadForm{"FieldOnRowOne",
-                "@form 2 F\n@pages 1\n@screen\n  | T [n_]\n\n@fields\n"
-                " 1 key 50 1\n 2 n A - 15-16\n",
-                4, "row 1"},
-        BadForm{"TextOverTheName",
-                "@form 2 F\n@pages 1\n@screen\n  |" + std::string(50, ' ') + "x\n", 4,
-                "person's name"},
-        BadForm{"UnclosedBracket", form_with("  |  [name__", ""), 5, "not closed"},
-        BadForm{"StrayCloseBracket", form_with("  |  name]", ""), 5, "closes no field"},
-        BadForm{"FieldWithoutTag", form_with("  |  [___]", ""), 5, "cannot stand in a field"},
-        BadForm{"SeparatorFirst", form_with("  |  [/a]", ""), 5, "has no name"},
-        BadForm{"CapitalInTag", form_with("  |  [Ab]", " 2 Ab A - -\n"), 5,
-                "cannot stand in a field"},
-        BadForm{"NoBarAfterAttributes", form_with(" Row", ""), 5, "two attribute letters"},
-        BadForm{"TextAfterTheDrawing", form_with("  | a\n\n  | b", ""), 7, "outside the drawing"},
+        BadSource{"FieldPastColumn77",
+                  form_with(std::string("  |") + std::string(70, ' ') + "[name___]",
+                            " 2 name A - 15-21\n"),
+                  5, "ends at column 78"},
+        BadSource{"TextPastColumn77", form_with("  |" + std::string(78, 'x'), ""), 5,
+                  "reaches column 78"},
+        BadSource{"RowTwentyTwo", "@form 2 F\n@pages 1\n@screen\n" + rows_of(22), 25, "row 22"},
+        BadSource{"FieldOnRowOne",
+                  "@form 2 F\n@pages 1\n@screen\n  | T [n_]\n\n@fields\n"
+                  " 1 key 50 1\n 2 n A - 15-16\n",
+                  4, "row 1"},
+        BadSource{"TextOverTheName",
+                  "@form 2 F\n@pages 1\n@screen\n  |" + std::string(50, ' ') + "x\n", 4,
+                  "person's name"},
+        BadSource{"UnclosedBracket", form_with("  |  [name__", ""), 5, "not closed"},
+        BadSource{"StrayCloseBracket", form_with("  |  name]", ""), 5, "closes no field"},
+        BadSource{"FieldWithoutTag", form_with("  |  [___]", ""), 5, "cannot stand in a field"},
+        BadSource{"SeparatorFirst", form_with("  |  [/a]", ""), 5, "has no name"},
+        BadSource{"CapitalInTag", form_with("  |  [Ab]", " 2 Ab A - -\n"), 5,
+                  "cannot stand in a field"},
+        BadSource{"NoBarAfterAttributes", form_with(" Row", ""), 5, "two attribute letters"},
+        BadSource{"TextAfterTheDrawing", form_with("  | a\n\n  | b", ""), 7, "outside the drawing"},
         // The table against the drawing.
-        BadForm{"ListedNotDrawn", form_with("  | x", " 2 name A - 15-16\n"), 9, "not drawn"},
-        BadForm{"DrawnNotListed", form_with("  |  [name]", ""), 5, "not in the field table"},
-        BadForm{"DrawnOnceForTwoGroups",
-                "@form 2 F\n@pages 1\n@screen\n  | T\n  |  [n_]\n\n@fields repeat 2\n"
-                " 1 key 50 1\n 2 n A - 15-16\n",
-                9, "drawn 1 times"},
-        BadForm{"GroupsDrawnUnalike",
-                "@form 2 F\n@pages 1\n@screen\n  | T\n  |  [n_]\n  |  [n__]\n\n@fields repeat 2\n"
-                " 1 key 50 1\n 2 n A - 15-16\n",
-                6, "every group draws it alike"},
-        BadForm{"FieldNumberSkipped", form_with("  |  [n_]", " 3 n A - 15-16\n"), 9, "should be 2"},
-        BadForm{"TagListedTwice", form_with("  |  [n_]", " 2 n A - 15-16\n 3 n A - 17-18\n"), 10,
-                "already listed on line 9"},
-        BadForm{"FirstFieldNotAKey",
-                "@form 2 F\n@pages 1\n@screen\n  | T\n  |  [n_]\n\n@fields\n 1 n A - 15-16\n", 8,
-                "must be a key"},
-        BadForm{"KeyPartsForOtherGroups",
-                "@form 2 F\n@pages 1\n@screen\n  | T\n  |  [n_]\n  |  [n_]\n\n@fields repeat 2\n"
-                " 1 key 50 1,2,3\n 2 n A - 15-16\n",
-                9, "gives 3 parts for 2 groups"},
-        BadForm{"DeletedTypeAsKey",
-                form_with("  | x", "").replace(form_with("  | x", "").find("50 1"), 4, "99 1"), 8,
-                "record type from 1 to 98"},
-        BadForm{"UnknownType", form_with("  |  [n_]", " 2 n X - 15-16\n"), 9, "unknown field type"},
-        BadForm{"KeyTypeForData", form_with("  |  [n_]", " 2 n I - 15-16\n"), 9,
-                "unknown field type"},
-        BadForm{"BadFlag", form_with("  |  [n_]", " 2 n A S 15-16\n"), 9, "flag"},
+        BadSource{"ListedNotDrawn", form_with("  | x", " 2 name A - 15-16\n"), 9, "not drawn"},
+        BadSource{"DrawnNotListed", form_with("  |  [name]", ""), 5, "not in the field table"},
+        BadSource{"DrawnOnceForTwoGroups",
+                  "@form 2 F\n@pages 1\n@screen\n  | T\n  |  [n_]\n\n@fields repeat 2\n"
+                  " 1 key 50 1\n 2 n A - 15-16\n",
+                  9, "drawn 1 times"},
+        BadSource{"GroupsDrawnUnalike",
+                  "@form 2 F\n@pages 1\n@screen\n  | T\n  |  [n_]\n  |  [n__]\n\n@fields repeat 2\n"
+                  " 1 key 50 1\n 2 n A - 15-16\n",
+                  6, "every group draws it alike"},
+        BadSource{"FieldNumberSkipped", form_with("  |  [n_]", " 3 n A - 15-16\n"), 9,
+                  "should be 2"},
+        BadSource{"TagListedTwice", form_with("  |  [n_]", " 2 n A - 15-16\n 3 n A - 17-18\n"), 10,
+                  "already listed on line 9"},
+        BadSource{"FirstFieldNotAKey",
+                  "@form 2 F\n@pages 1\n@screen\n  | T\n  |  [n_]\n\n@fields\n 1 n A - 15-16\n", 8,
+                  "must be a key"},
+        BadSource{"KeyPartsForOtherGroups",
+                  "@form 2 F\n@pages 1\n@screen\n  | T\n  |  [n_]\n  |  [n_]\n\n@fields repeat 2\n"
+                  " 1 key 50 1,2,3\n 2 n A - 15-16\n",
+                  9, "gives 3 parts for 2 groups"},
+        BadSource{"DeletedTypeAsKey",
+                  form_with("  | x", "").replace(form_with("  | x", "").find("50 1"), 4, "99 1"), 8,
+                  "record type from 1 to 98"},
+        BadSource{"UnknownType", form_with("  |  [n_]", " 2 n X - 15-16\n"), 9,
+                  "unknown field type"},
+        BadSource{"KeyTypeForData", form_with("  |  [n_]", " 2 n I - 15-16\n"), 9,
+                  "unknown field type"},
+        BadSource{"BadFlag", form_with("  |  [n_]", " 2 n A S 15-16\n"), 9, "flag"},
         // Storage.
-        BadForm{"PastTheHistoryRecord", form_with("  |  [n___]", " 2 n A - 126-129\n"), 9,
-                "outside its record"},
-        BadForm{"OverTheKey", form_with("  |  [n_]", " 2 n A - 13-14\n"), 9, "outside its record"},
-        BadForm{
+        BadSource{"PastTheHistoryRecord", form_with("  |  [n___]", " 2 n A - 126-129\n"), 9,
+                  "outside its record"},
+        BadSource{"OverTheKey", form_with("  |  [n_]", " 2 n A - 13-14\n"), 9,
+                  "outside its record"},
+        BadSource{
             "PastTheDemographics",
             form_with("  |  [n_]", " 2 n A - 199-200\n", "@form 1 F\n@stored header\n@pages 1\n"),
             10, "bytes 55 to 199"},
-        BadForm{"OverAnotherField",
-                form_with("  |  [a___] [b___]", " 2 a A - 15-18\n 3 b A - 18-21\n"), 10,
-                "stored over field 'a'"},
-        BadForm{"BytesDisagreeWithWidth", form_with("  |  [n___]", " 2 n A - 15-17\n"), 9,
-                "takes 4 bytes"},
-        BadForm{"SkillTakesItsCode", form_with("  |  [s_______]", " 2 s S - 15-22\n"), 9,
-                "takes 2 bytes"},
-        BadForm{"MonthWithoutItsYear", form_with("  |  [m_]", " 2 m M - 15-16\n"), 9,
-                "followed by its year"},
-        BadForm{"YearOfAPairStored", form_with("  |  [m_/y_]", " 2 m M - 15-16\n 3 y Y - 17-18\n"),
-                9, "followed by its year"},
+        BadSource{"OverAnotherField",
+                  form_with("  |  [a___] [b___]", " 2 a A - 15-18\n 3 b A - 18-21\n"), 10,
+                  "stored over field 'a'"},
+        BadSource{"BytesDisagreeWithWidth", form_with("  |  [n___]", " 2 n A - 15-17\n"), 9,
+                  "takes 4 bytes"},
+        BadSource{"SkillTakesItsCode", form_with("  |  [s_______]", " 2 s S - 15-22\n"), 9,
+                  "takes 2 bytes"},
+        BadSource{"MonthWithoutItsYear", form_with("  |  [m_]", " 2 m M - 15-16\n"), 9,
+                  "followed by its year"},
+        BadSource{"YearOfAPairStored",
+                  form_with("  |  [m_/y_]", " 2 m M - 15-16\n 3 y Y - 17-18\n"), 9,
+                  "followed by its year"},
         // Counts and sections.
-        BadForm{"FiftyOneFields", fields_of(50), 16, "51 fields"},
-        BadForm{"ElevenKeys",
-                "@form 2 F\n@pages 1\n@screen\n  | T\n  |\n\n@fields repeat 11\n 1 key 50 1\n", 7,
-                "11 key fields"},
-        BadForm{"SectionTwice", "@menu 20 A\nX\n@menu 20 B\nY\n", 3, "already given on line 1"},
-        BadForm{"SectionPastThirty", "@menu 31 A\nX\n", 1, "from 1 to 30"},
-        BadForm{"NoPages", "@form 2 F\n@screen\n  | T\n\n@fields\n 1 key 50 1\n", 1, "@pages"},
-        BadForm{"PagesTooMany", "@form 2 F\n@pages 100\n", 2, "1 to 99"},
-        BadForm{"MenuWithoutItems", "@menu 21 Save\n\n@menu 20 First\nA\n", 1, "no items"},
-        BadForm{"TextOutsideAnything", "hello\n", 1, "outside a form or menu"},
-        BadForm{"DirectiveOutsideAForm", "@pages 3\n", 1, "belongs inside a form"},
-        BadForm{"UnknownDirective", "@form 2 F\n@page 1\n", 2, "unknown directive"}),
-    [](const auto& test_info) { return std::string(test_info.param.label); });
+        BadSource{"FiftyOneFields", fields_of(50), 16, "51 fields"},
+        BadSource{"ElevenKeys",
+                  "@form 2 F\n@pages 1\n@screen\n  | T\n  |\n\n@fields repeat 11\n 1 key 50 1\n", 7,
+                  "11 key fields"},
+        BadSource{"SectionTwice", "@menu 20 A\nX\n@menu 20 B\nY\n", 3, "already given on line 1"},
+        BadSource{"SectionPastThirty", "@menu 31 A\nX\n", 1, "from 1 to 30"},
+        BadSource{"NoPages", "@form 2 F\n@screen\n  | T\n\n@fields\n 1 key 50 1\n", 1, "@pages"},
+        BadSource{"PagesTooMany", "@form 2 F\n@pages 100\n", 2, "1 to 99"},
+        BadSource{"MenuWithoutItems", "@menu 21 Save\n\n@menu 20 First\nA\n", 1, "no items"},
+        BadSource{"TextOutsideAnything", "hello\n", 1, "outside a form or menu"},
+        BadSource{"DirectiveOutsideAForm", "@pages 3\n", 1, "belongs inside a form"},
+        BadSource{"UnknownDirective", "@form 2 F\n@page 1\n", 2, "unknown directive"}),
+    label_of);
 
 // The forms a sample fills in: one group on page 2, two on page 4.
 const FormSource& sample_forms() {
@@ -280,7 +256,8 @@ TEST(SampleSource, FilledPagesReadBackAsHelpPages) {
       "n\n",
       "sample.txt", sample_forms());
   ASSERT_TRUE(sample.ok()) << all_errors(sample.errors);
-  const ScreenDefinitions help = read_back(encode_help_screen_records(sample, sample_forms()));
+  const ScreenDefinitions help =
+      read_screen_records(encode_help_screen_records(sample, sample_forms()));
   const auto one = help.help_page(2);
   ASSERT_EQ(one.size(), 3U);
   EXPECT_EQ(one[0].text.substr(0, 4), " ONE");
@@ -294,26 +271,11 @@ TEST(SampleSource, FilledPagesReadBackAsHelpPages) {
   EXPECT_TRUE(help.help_page(3).empty());
 }
 
-struct BadSample {
-  const char* label;
-  std::string text;
-  int line;
-  const char* message;
-};
-
-// NOLINTNEXTLINE(readability-identifier-naming): the name GoogleTest looks for
-void PrintTo(const BadSample& input, std::ostream* os) {
-  *os << input.label;
-}
-
-class BadSampleTest : public ::testing::TestWithParam<BadSample> {};
+class BadSampleTest : public ::testing::TestWithParam<BadSource> {};
 
 TEST_P(BadSampleTest, RefusedWithFileAndLine) {
-  const BadSample& input = GetParam();
-  const auto errors = parse_sample_source(input.text, "bad.txt", sample_forms()).errors;
-  ASSERT_FALSE(errors.empty());
-  EXPECT_EQ(errors.front().line, input.line) << all_errors(errors);
-  EXPECT_THAT(errors.front().message, HasSubstr(input.message));
+  expect_refused(parse_sample_source(GetParam().text, "bad.txt", sample_forms()).errors,
+                 GetParam());
 }
 
 const std::string kPage2 = "@name Lee\n@page 2\nname Lee\n";
@@ -321,21 +283,21 @@ const std::string kPage2 = "@name Lee\n@page 2\nname Lee\n";
 INSTANTIATE_TEST_SUITE_P(
     Samples, BadSampleTest,
     ::testing::Values(
-        BadSample{"TooLong", kPage2 + "s PROFESSIONAL SPEAKING\n", 4, "holds 20"},
-        BadSample{"MonthThirteen", kPage2 + "m 13\n", 4, "01 to 12"},
-        BadSample{"OneDigitYear", kPage2 + "y 6\n", 4, "two digits"},
-        BadSample{"ChoiceTooHigh", kPage2 + "c 5\n", 4, "1 to 4"},
-        BadSample{"LowerCaseSkill", kPage2 + "s Typing\n", 4, "upper case"},
-        BadSample{"UnknownTag", kPage2 + "street Main\n", 4, "no field 'street'"},
-        BadSample{"MoreValuesThanGroups", kPage2 + "name Ann\n", 4, "already has a value"},
-        BadSample{"ImportantLeftBlank", "@name Lee\n@page 2\nc 1\n", 2, "'name' blank"},
-        BadSample{"NoSuchForm", "@name Lee\n@page 3\n", 2, "no form 3"},
-        BadSample{"PagesOutOfOrder", "@name Lee\n@page 4\nn 1\n@page 2\nname A\n", 4,
+        BadSource{"TooLong", kPage2 + "s PROFESSIONAL SPEAKING\n", 4, "holds 20"},
+        BadSource{"MonthThirteen", kPage2 + "m 13\n", 4, "01 to 12"},
+        BadSource{"OneDigitYear", kPage2 + "y 6\n", 4, "two digits"},
+        BadSource{"ChoiceTooHigh", kPage2 + "c 5\n", 4, "1 to 4"},
+        BadSource{"LowerCaseSkill", kPage2 + "s Typing\n", 4, "upper case"},
+        BadSource{"UnknownTag", kPage2 + "street Main\n", 4, "no field 'street'"},
+        BadSource{"MoreValuesThanGroups", kPage2 + "name Ann\n", 4, "already has a value"},
+        BadSource{"ImportantLeftBlank", "@name Lee\n@page 2\nc 1\n", 2, "'name' blank"},
+        BadSource{"NoSuchForm", "@name Lee\n@page 3\n", 2, "no form 3"},
+        BadSource{"PagesOutOfOrder", "@name Lee\n@page 4\nn 1\n@page 2\nname A\n", 4,
                   "rising order"},
-        BadSample{"ValueBeforeAPage", "@name Lee\nname Lee\n", 2, "before the first @page"},
-        BadSample{"NameAfterAPage", kPage2 + "@name Ann\n", 4, "already given"},
-        BadSample{"NoName", "@page 2\nname Lee\n", 0, "no @name"}),
-    [](const auto& test_info) { return std::string(test_info.param.label); });
+        BadSource{"ValueBeforeAPage", "@name Lee\nname Lee\n", 2, "before the first @page"},
+        BadSource{"NameAfterAPage", kPage2 + "@name Ann\n", 4, "already given"},
+        BadSource{"NoName", "@page 2\nname Lee\n", 0, "no @name"}),
+    label_of);
 
 }  // namespace
 }  // namespace vocato::tools

@@ -6,11 +6,7 @@
 
 int main(int argc, char** argv) {
   using namespace vocato::tools;
-  return run_compiler("vocato-helpc SRC OUT", std::span(argv, static_cast<std::size_t>(argc)), 1,
-                      [](auto sources, auto& errors) -> std::optional<std::string> {
-                        HelpSource source = load_help_source(sources[0]);
-                        errors = std::move(source.errors);
-                        if (!errors.empty()) return std::nullopt;
-                        return encode_help_records(source.pages);
-                      });
+  return run_one_source_compiler(
+      "vocato-helpc SRC OUT", std::span(argv, static_cast<std::size_t>(argc)), load_help_source,
+      [](const HelpSource& source) { return encode_help_records(source.pages); });
 }

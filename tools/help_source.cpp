@@ -149,14 +149,7 @@ HelpSource parse_help_source(std::string_view text, std::string file) {
 }
 
 HelpSource load_help_source(const std::filesystem::path& path) {
-  const auto text = read_file_bytes(path);
-  if (!text) {
-    HelpSource source;
-    source.file = path.string();
-    source.errors.push_back({source.file, 0, "cannot read the file"});
-    return source;
-  }
-  return parse_help_source(*text, path.string());
+  return load_source<HelpSource>(path, parse_help_source);
 }
 
 std::string encode_help_records(std::span<const HelpPage> pages) {

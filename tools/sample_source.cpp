@@ -200,14 +200,9 @@ SampleSource parse_sample_source(std::string_view text, std::string file, const 
 }
 
 SampleSource load_sample_source(const std::filesystem::path& path, const FormSource& forms) {
-  const auto text = read_file_bytes(path);
-  if (!text) {
-    SampleSource sample;
-    sample.file = path.string();
-    sample.errors.push_back({sample.file, 0, "cannot read the file"});
-    return sample;
-  }
-  return parse_sample_source(*text, path.string(), forms);
+  return load_source<SampleSource>(path, [&forms](std::string_view text, std::string file) {
+    return parse_sample_source(text, std::move(file), forms);
+  });
 }
 
 std::vector<FormRow> filled_rows(const Form& form, const SamplePage& page, std::string_view name) {

@@ -33,19 +33,9 @@ using testing::kOutputs;
 using testing::kSources;
 using testing::read_output;
 
-ScreenDefinitions definitions_of(const std::string& bytes) {
-  std::vector<ScreenRecord> records(bytes.size() / ScreenRecord::size);
-  for (std::size_t i = 0; i < records.size(); ++i) {
-    records[i].copy_in(
-        1, std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()) + i * ScreenRecord::size,
-                     ScreenRecord::size));
-  }
-  return ScreenDefinitions(std::move(records));
-}
-
 const ScreenDefinitions& shipped_forms() {
   static const ScreenDefinitions forms =
-      definitions_of(read_output(kOutputs / "system/CVFORMS.SCN"));
+      read_screen_records(read_output(kOutputs / "system/CVFORMS.SCN"));
   return forms;
 }
 
@@ -412,7 +402,8 @@ class SamplePageTest : public ::testing::TestWithParam<int> {};
 // text outside the fields, the sample's name at row 1, values in the fields.
 TEST_P(SamplePageTest, HelpPageIsItsFormFilledIn) {
   const int page = GetParam();
-  static const ScreenDefinitions help = definitions_of(read_output(kOutputs / "system/HELP.SCN"));
+  static const ScreenDefinitions help =
+      read_screen_records(read_output(kOutputs / "system/HELP.SCN"));
   const auto lines = help.help_page(page);
   ASSERT_FALSE(lines.empty());
   EXPECT_EQ(lines.front().row, 1);
@@ -458,7 +449,7 @@ INSTANTIATE_TEST_SUITE_P(Pages, SamplePageTest, ::testing::Range(1, 18),
                          [](const auto& test_info) { return concat("Page", test_info.param); });
 
 TEST(SamplePerson, SeventeenPagesAndNoOther) {
-  const ScreenDefinitions help = definitions_of(read_output(kOutputs / "system/HELP.SCN"));
+  const ScreenDefinitions help = read_screen_records(read_output(kOutputs / "system/HELP.SCN"));
   EXPECT_TRUE(help.help_page(18).empty());
   long records = 0;
   for (int page = 1; page <= 17; ++page)

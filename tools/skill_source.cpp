@@ -91,14 +91,7 @@ SkillSource parse_skill_source(std::string_view text, std::string file) {
 }
 
 SkillSource load_skill_source(const std::filesystem::path& path) {
-  const auto text = read_file_bytes(path);
-  if (!text) {
-    SkillSource source;
-    source.file = path.string();
-    source.errors.push_back({source.file, 0, "cannot read the file"});
-    return source;
-  }
-  return parse_skill_source(*text, path.string());
+  return load_source<SkillSource>(path, parse_skill_source);
 }
 
 std::vector<Diagnostic> check_codes_across_files(std::span<const SkillSource> sources) {

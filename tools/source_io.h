@@ -65,6 +65,20 @@ std::vector<std::string_view> split_lines(std::string_view text);
 // Reads a whole file as bytes; nullopt if it cannot be opened.
 std::optional<std::string> read_file_bytes(const std::filesystem::path& path);
 
+// Reads the source at `path` and parses it with parse(text, file name); a
+// file that cannot be read gives a Source whose one refusal says so.
+template <typename Source, typename Parse>
+Source load_source(const std::filesystem::path& path, Parse parse) {
+  const auto text = read_file_bytes(path);
+  if (!text) {
+    Source source;
+    source.file = path.string();
+    source.errors.push_back({source.file, 0, "cannot read the file"});
+    return source;
+  }
+  return parse(*text, path.string());
+}
+
 // Writes bytes to path through a temporary file so that a failed build never
 // leaves a half-written data file behind. Creates missing parent folders.
 bool write_file_bytes(const std::filesystem::path& path, std::string_view bytes,
@@ -79,5 +93,20 @@ using CompileStep = std::function<std::optional<std::string>(
     std::span<const std::filesystem::path> sources, std::vector<Diagnostic>& errors)>;
 int run_compiler(std::string_view usage, std::span<char* const> args, std::size_t sources,
                  const CompileStep& compile);
+
+// run_compiler for a compiler of one source: load(path) gives the parsed
+// source, encode(source) the output's bytes when it is accepted.
+template <typename Load, typename Encode>
+int run_one_source_compiler(std::string_view usage, std::span<char* const> args, Load load,
+                            Encode encode) {
+  return run_compiler(usage, args, 1,
+                      [&](std::span<const std::filesystem::path> sources,
+                          std::vector<Diagnostic>& errors) -> std::optional<std::string> {
+                        auto source = load(sources[0]);
+                        errors = std::move(source.errors);
+                        if (!errors.empty()) return std::nullopt;
+                        return encode(source);
+                      });
+}
 
 }  // namespace vocato::tools
