@@ -9,7 +9,7 @@
 #include "records/decimal_text.h"
 #include "records/field_descriptor.h"
 #include "records/screen_record.h"
-#include "records/test_drive.h"
+#include "records/test_support/test_drive.h"
 
 namespace vocato::records {
 namespace {

@@ -12,7 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "help_source.h"
-#include "platform/home_directory.h"
+#include "platform/installation/home_directory.h"
 #include "skill_source.h"
 #include "source_io.h"
 #include "source_test_support.h"
@@ -200,7 +200,7 @@ INSTANTIATE_TEST_SUITE_P(AllShipped, ShippedHelpTest, ::testing::ValuesIn(shippe
 TEST(ShippedProgramDisk, SeedingPutsEveryFileOnTheProgramDisk) {
   const fs::path home = fs::path(::testing::TempDir()) / "vocato_seeded_home";
   fs::remove_all(home);
-  platform::prepare_home(home, kOutputs);
+  platform::prepare_home(home, kOutputs, {});
   for (const char* name :
        {"BASESET", "HELP.DOC", "ADDHELP.DOC", "RESHELP.DOC", "CVFORMS.SCN", "HELP.SCN"}) {
     SCOPED_TRACE(name);
