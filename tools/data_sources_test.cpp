@@ -12,8 +12,10 @@
 #include <gtest/gtest.h>
 
 #include "help_source.h"
+#include "platform/installation/home_directory.h"
 #include "skill_source.h"
 #include "source_io.h"
+#include "source_test_support.h"
 
 namespace vocato::tools {
 namespace {
@@ -21,8 +23,10 @@ namespace {
 namespace fs = std::filesystem;
 using ::testing::HasSubstr;
 
-const fs::path kSources = fs::path(VOCATO_SOURCE_DIR) / "data";
-const fs::path kOutputs = fs::path(VOCATO_DATA_DIR);
+using testing::all_errors;
+using testing::kOutputs;
+using testing::kSources;
+using testing::read_output;
 
 // Record layout written out here, not taken from the library, so that a
 // wrong constant there shows up as a mismatch.
@@ -31,18 +35,6 @@ constexpr std::size_t kNameWidth = 20;
 constexpr std::size_t kHelpBytes = 78;
 constexpr std::size_t kHelpWidth = 75;
 constexpr std::size_t kPageLines = 20;
-
-std::string all_errors(const std::vector<Diagnostic>& errors) {
-  std::string text;
-  for (const Diagnostic& error : errors) text += format_diagnostic(error) + "\n";
-  return text;
-}
-
-std::string read_output(const fs::path& path) {
-  auto bytes = read_file_bytes(path);
-  EXPECT_TRUE(bytes.has_value()) << "cannot read " << path;
-  return bytes.value_or("");
-}
 
 std::string padded(std::string text, std::size_t width) {
   text.resize(width, ' ');
@@ -131,22 +123,51 @@ TEST(ShippedSkillCodes, NoCodeStandsInTwoFiles) {
   }
 }
 
-TEST(ShippedHelp, SevenPagesThatFitTheScreen) {
-  const HelpSource help = load_help_source(kSources / "help/HELP.txt");
+struct ShippedHelpFile {
+  std::string label;
+  fs::path source;
+  fs::path output;
+  // The program finds an item's help by its position, so the pages keep the
+  // order of the menu items (and screens) they belong to.
+  std::vector<std::string> titles;
+};
+
+std::vector<ShippedHelpFile> shipped_help_files() {
+  return {
+      {"HELP",
+       kSources / "help/HELP.txt",
+       kOutputs / "system/HELP.DOC",
+       {"Add/Update <person>", "Print/Display Resume", "Skills Catalog", "New Name/Catalog",
+        "Delete <person>", "Help", "Quit"}},
+      {"ADDHELP",
+       kSources / "help/ADDHELP.txt",
+       kOutputs / "system/ADDHELP.DOC",
+       {"Add/Update Personal History", "End the Present Position", "Print All Sections",
+        "Quit to the Main Menu", "How to get Help", "Section list", "Save/Abort menu"}},
+      {"RESHELP",
+       kSources / "help/RESHELP.txt",
+       kOutputs / "system/RESHELP.DOC",
+       {"Standard (Chronology)", "Accomplishments", "Targeted Skills", "Quit", "Section screen",
+        "Resume pages"}},
+  };
+}
+
+// NOLINTNEXTLINE(readability-identifier-naming): the name GoogleTest looks for
+void PrintTo(const ShippedHelpFile& file, std::ostream* os) {
+  *os << file.label;
+}
+
+class ShippedHelpTest : public ::testing::TestWithParam<ShippedHelpFile> {};
+
+TEST_P(ShippedHelpTest, PagesInMenuOrderThatFitTheScreen) {
+  const ShippedHelpFile& file = GetParam();
+  const HelpSource help = load_help_source(file.source);
   ASSERT_TRUE(help.ok()) << all_errors(help.errors);
-  EXPECT_EQ(help.declared_pages, 7);
-  ASSERT_EQ(help.pages.size(), 7U);
-  // The menu finds an item's help by its position, so the pages keep menu order.
-  const char* const menu[] = {"Add/Update <person>",
-                              "Print/Display Resume",
-                              "Skills Catalog",
-                              "New Name/Catalog",
-                              "Delete <person>",
-                              "Help",
-                              "Quit"};
+  ASSERT_EQ(help.pages.size(), file.titles.size());
+  EXPECT_EQ(help.declared_pages, static_cast<int>(file.titles.size()));
   for (const HelpPage& page : help.pages) {
     SCOPED_TRACE(concat("page ", page.number, " ", page.title));
-    EXPECT_EQ(page.title, menu[page.number - 1]);
+    EXPECT_EQ(page.title, file.titles[static_cast<std::size_t>(page.number - 1)]);
     ASSERT_FALSE(page.lines.empty());
     EXPECT_FALSE(page.lines.front().empty()) << "the menu shows line 1 as one-line help";
     EXPECT_LE(page.lines.size(), kPageLines);
@@ -154,11 +175,12 @@ TEST(ShippedHelp, SevenPagesThatFitTheScreen) {
   }
 }
 
-TEST(ShippedHelp, GeneratedFileMatchesSource) {
-  const HelpSource help = load_help_source(kSources / "help/HELP.txt");
+TEST_P(ShippedHelpTest, GeneratedFileMatchesSource) {
+  const ShippedHelpFile& file = GetParam();
+  const HelpSource help = load_help_source(file.source);
   ASSERT_TRUE(help.ok()) << all_errors(help.errors);
-  const std::string bytes = read_output(kOutputs / "system/HELP.DOC");
-  ASSERT_EQ(bytes.size(), 7 * kPageLines * kHelpBytes);
+  const std::string bytes = read_output(file.output);
+  ASSERT_EQ(bytes.size(), help.pages.size() * kPageLines * kHelpBytes);
   for (std::size_t p = 0; p < help.pages.size(); ++p) {
     const HelpPage& page = help.pages[p];
     for (std::size_t i = 0; i < kPageLines; ++i) {
@@ -168,6 +190,25 @@ TEST(ShippedHelp, GeneratedFileMatchesSource) {
                 padded(text, kHelpWidth) + "   ");
     }
   }
+}
+
+INSTANTIATE_TEST_SUITE_P(AllShipped, ShippedHelpTest, ::testing::ValuesIn(shipped_help_files()),
+                         [](const auto& test_info) { return test_info.param.label; });
+
+// A first run copies every program-disk file into the home's SYSTEM folder,
+// the forms and help screens among them.
+TEST(ShippedProgramDisk, SeedingPutsEveryFileOnTheProgramDisk) {
+  const fs::path home = fs::path(::testing::TempDir()) / "vocato_seeded_home";
+  fs::remove_all(home);
+  platform::prepare_home(home, kOutputs, {});
+  for (const char* name :
+       {"BASESET", "HELP.DOC", "ADDHELP.DOC", "RESHELP.DOC", "CVFORMS.SCN", "HELP.SCN"}) {
+    SCOPED_TRACE(name);
+    const std::string shipped = read_output(kOutputs / "system" / name);
+    EXPECT_FALSE(shipped.empty());
+    EXPECT_EQ(read_output(home / "SYSTEM" / name), shipped);
+  }
+  fs::remove_all(home);
 }
 
 enum class Parser { kSkills, kHelp };
@@ -323,12 +364,17 @@ struct ToolRun {
   const char* tool;
   std::string source;
   bool accepted;
+  std::string forms = "";  // the sample compiler's first source, the forms
 };
 
 // NOLINTNEXTLINE(readability-identifier-naming): the name GoogleTest looks for
 void PrintTo(const ToolRun& run, std::ostream* os) {
   *os << run.label;
 }
+
+const std::string kToolForm =
+    "@form 2 B\n@pages 1\n@screen\n  | B\n  |  Name [name__]\n\n"
+    "@fields\n 1 key 50 1\n 2 name A - 15-20\n";
 
 class CompilerToolTest : public ::testing::TestWithParam<ToolRun> {};
 
@@ -344,9 +390,15 @@ TEST_P(CompilerToolTest, ExitStatusAndOutputFollowTheSource) {
   const fs::path log = dir / "stderr.txt";
   std::string error;
   ASSERT_TRUE(write_file_bytes(source, run.source, error)) << error;
+  std::string sources = concat("\"", source.string(), "\"");
+  if (!run.forms.empty()) {
+    const fs::path forms = dir / "forms.txt";
+    ASSERT_TRUE(write_file_bytes(forms, run.forms, error)) << error;
+    sources = concat("\"", forms.string(), "\" ", sources);
+  }
 
-  const std::string command = concat("\"", run.tool, "\" \"", source.string(), "\" \"",
-                                     output.string(), "\" 2>\"", log.string(), "\"");
+  const std::string command =
+      concat("\"", run.tool, "\" ", sources, " \"", output.string(), "\" 2>\"", log.string(), "\"");
   const int status = std::system(command.c_str());
   const std::string messages = read_file_bytes(log).value_or("");
   if (run.accepted) {
@@ -362,11 +414,15 @@ TEST_P(CompilerToolTest, ExitStatusAndOutputFollowTheSource) {
 
 INSTANTIATE_TEST_SUITE_P(
     Tools, CompilerToolTest,
-    ::testing::Values(ToolRun{"SkillsGood", VOCATO_SKILLC, "1001 TYPING\n", true},
-                      ToolRun{"SkillsBad", VOCATO_SKILLC, "1001 TYPING\n1002 typing\n", false},
-                      ToolRun{"HelpGood", VOCATO_HELPC, "@pages 1\n@page 1 A\nHelp.\n", true},
-                      ToolRun{"HelpBad", VOCATO_HELPC, "@pages 1\n@pages 1\n@page 1 A\nHelp.\n",
-                              false}),
+    ::testing::Values(
+        ToolRun{"SkillsGood", VOCATO_SKILLC, "1001 TYPING\n", true},
+        ToolRun{"SkillsBad", VOCATO_SKILLC, "1001 TYPING\n1002 typing\n", false},
+        ToolRun{"HelpGood", VOCATO_HELPC, "@pages 1\n@page 1 A\nHelp.\n", true},
+        ToolRun{"HelpBad", VOCATO_HELPC, "@pages 1\n@pages 1\n@page 1 A\nHelp.\n", false},
+        ToolRun{"FormsGood", VOCATO_FORMC, kToolForm, true},
+        ToolRun{"FormsBad", VOCATO_FORMC, "@form 2 B\n@pages 0\n", false},
+        ToolRun{"SampleGood", VOCATO_SAMPLEC, "@name Lee\n@page 2\nname Ann\n", true, kToolForm},
+        ToolRun{"SampleBad", VOCATO_SAMPLEC, "@name Lee\n@page 9\n", false, kToolForm}),
     [](const auto& test_info) { return std::string(test_info.param.label); });
 
 }  // namespace

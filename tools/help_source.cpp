@@ -8,26 +8,6 @@ namespace vocato::tools {
 
 namespace {
 
-std::string_view trim_right(std::string_view s) {
-  while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
-  return s;
-}
-
-std::string_view trim(std::string_view s) {
-  s = trim_right(s);
-  while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-  return s;
-}
-
-// A whole positive number and nothing else.
-std::optional<int> parse_count(std::string_view text) {
-  int value = 0;
-  const char* last = text.data() + text.size();
-  const auto [end, ec] = std::from_chars(text.data(), last, value);
-  if (ec != std::errc() || end != last || value <= 0) return std::nullopt;
-  return value;
-}
-
 class HelpParser {
  public:
   explicit HelpParser(std::string file) { source_.file = std::move(file); }
@@ -58,9 +38,8 @@ class HelpParser {
   }
 
   void directive(std::string_view raw) {
-    const std::string_view body = trim(raw.substr(1));
-    const std::string_view word = body.substr(0, body.find_first_of(" \t"));
-    const std::string_view rest = trim(body.substr(word.size()));
+    const std::string_view word = first_word(raw.substr(1));
+    const std::string_view rest = after_first_word(raw.substr(1));
     if (word == "pages") {
       declare_pages(rest);
     } else if (word == "page") {
@@ -92,8 +71,8 @@ class HelpParser {
 
   void start_page(std::string_view rest) {
     close_page();
-    const std::string_view number_text = rest.substr(0, rest.find_first_of(" \t"));
-    const std::string_view title = trim(rest.substr(number_text.size()));
+    const std::string_view number_text = first_word(rest);
+    const std::string_view title = after_first_word(rest);
     const auto number = parse_count(number_text);
     const int expected = static_cast<int>(source_.pages.size()) + 1;
     // Text after a refused marker still belongs to some page; collect it
@@ -122,13 +101,10 @@ class HelpParser {
     if (line.size() >= 2 && line[0] == '\\' && (line[1] == '#' || line[1] == '@')) {
       line.remove_prefix(1);
     }
-    for (std::size_t i = 0; i < line.size(); ++i) {
-      const auto c = static_cast<unsigned char>(line[i]);
-      if (c < 0x20 || c > 0x7E) {
-        refuse(line_number_, concat("character ", i + 1,
-                                    " is not printable ASCII (tabs and accents cannot be shown)"));
-        return;
-      }
+    if (const std::size_t bad = first_unprintable(line); bad != std::string_view::npos) {
+      refuse(line_number_, concat("character ", bad + 1,
+                                  " is not printable ASCII (tabs and accents cannot be shown)"));
+      return;
     }
     if (line.size() > kHelpLineLength) {
       refuse(line_number_, concat("line is ", line.size(), " characters long; at most ",
@@ -173,14 +149,7 @@ HelpSource parse_help_source(std::string_view text, std::string file) {
 }
 
 HelpSource load_help_source(const std::filesystem::path& path) {
-  const auto text = read_file_bytes(path);
-  if (!text) {
-    HelpSource source;
-    source.file = path.string();
-    source.errors.push_back({source.file, 0, "cannot read the file"});
-    return source;
-  }
-  return parse_help_source(*text, path.string());
+  return load_source<HelpSource>(path, parse_help_source);
 }
 
 std::string encode_help_records(std::span<const HelpPage> pages) {

@@ -9,36 +9,20 @@ namespace vocato::tools {
 
 namespace {
 
-bool is_blank(char c) {
-  return c == ' ' || c == '\t';
-}
-
-std::string_view trim(std::string_view s) {
-  while (!s.empty() && is_blank(s.front())) s.remove_prefix(1);
-  while (!s.empty() && is_blank(s.back())) s.remove_suffix(1);
-  return s;
-}
-
-std::string quoted(std::string_view s) {
-  return concat("'", s, "'");
-}
-
 // Returns an empty string when the name may be stored, else the reason.
 std::string check_name(std::string_view name) {
-  for (std::size_t i = 0; i < name.size(); ++i) {
-    const auto c = static_cast<unsigned char>(name[i]);
-    if (c < 0x20 || c > 0x7E) {
-      return concat("skill name ", quoted(name),
-                    " has a character that is not printable ASCII at position ", i + 1);
-    }
+  if (const std::size_t bad = first_unprintable(name); bad != std::string_view::npos) {
+    return concat("skill name ", in_quotes(name),
+                  " has a character that is not printable ASCII at position ", bad + 1);
   }
   for (char c : name) {
     if (c >= 'a' && c <= 'z') {
-      return concat("skill name ", quoted(name), " has lower case letters; write it in upper case");
+      return concat("skill name ", in_quotes(name),
+                    " has lower case letters; write it in upper case");
     }
   }
   if (name.size() > kSkillNameLength) {
-    return concat("skill name ", quoted(name), " is ", name.size(), " characters long; at most ",
+    return concat("skill name ", in_quotes(name), " is ", name.size(), " characters long; at most ",
                   kSkillNameLength, " fit");
   }
   return {};
@@ -65,7 +49,7 @@ SkillSource parse_skill_source(std::string_view text, std::string file) {
     const std::string_view code_text = line.substr(0, split);
     const std::string_view name = trim(line.substr(split));
     if (name.empty()) {
-      refuse(concat("malformed line ", quoted(line), "; expected CODE NAME"));
+      refuse(concat("malformed line ", in_quotes(line), "; expected CODE NAME"));
       continue;
     }
 
@@ -73,7 +57,7 @@ SkillSource parse_skill_source(std::string_view text, std::string file) {
     const char* last = code_text.data() + code_text.size();
     const auto [end, ec] = std::from_chars(code_text.data(), last, code);
     if (ec == std::errc::invalid_argument || end != last) {
-      refuse(concat("malformed line: skill code ", quoted(code_text), " is not a whole number"));
+      refuse(concat("malformed line: skill code ", in_quotes(code_text), " is not a whole number"));
       continue;
     }
     if (ec == std::errc::result_out_of_range || code <= 0 || code > kMaxSkillCode) {
@@ -98,7 +82,7 @@ SkillSource parse_skill_source(std::string_view text, std::string file) {
     }
     const auto [name_it, new_name] = name_lines.try_emplace(std::string(name), line_number);
     if (!new_name) {
-      refuse(concat("skill name ", quoted(name), " is already used on line ", name_it->second));
+      refuse(concat("skill name ", in_quotes(name), " is already used on line ", name_it->second));
       continue;
     }
     source.skills.push_back({static_cast<std::int16_t>(code), std::string(name), line_number});
@@ -107,14 +91,7 @@ SkillSource parse_skill_source(std::string_view text, std::string file) {
 }
 
 SkillSource load_skill_source(const std::filesystem::path& path) {
-  const auto text = read_file_bytes(path);
-  if (!text) {
-    SkillSource source;
-    source.file = path.string();
-    source.errors.push_back({source.file, 0, "cannot read the file"});
-    return source;
-  }
-  return parse_skill_source(*text, path.string());
+  return load_source<SkillSource>(path, parse_skill_source);
 }
 
 std::vector<Diagnostic> check_codes_across_files(std::span<const SkillSource> sources) {
