@@ -167,7 +167,7 @@ TEST(DiskErrorHandler, CtrlCAtAPromptThatWouldRetryEndsTheRun) {
   } cases[] = {{Operation::print, 27}, {Operation::write, 70}, {Operation::open, 71}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.number);
-    FailingStep s(0);
+    FailingStep s(false);
     // The fault would last: only Ctrl-C gets out of the prompt.
     s.fail(c.operation, c.number, 100);
     s.f.machine.type("kk<Ctrl-C>");

@@ -21,7 +21,7 @@ class NewPersonFiles {
   // drive refuses, 71 a drive that is not ready ...). Called again after a
   // failure, it opens the copies still missing.
   void open();
-  // Writes the header and the blank catalog, then commits the four files.
+  // Writes the header and the blank catalog, then commits the two files.
   void write_and_commit(const HeaderRecord& header);
 
  private:

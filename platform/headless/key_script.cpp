@@ -54,7 +54,7 @@ std::vector<Key> parse_key_script(std::string_view script) {
               ": bytes that are not UTF-8: " + excerpt_for_message(line.substr(i, 4), 4));
         }
         const auto code = cp437_from_unicode(character->code);
-        keys.push_back(code ? Key(1, static_cast<char>(*code)) : unheld_character);
+        keys.push_back(code ? char_key(static_cast<char>(*code)) : unheld_character);
         i += character->length - 1;
         continue;
       }
