@@ -1,6 +1,8 @@
 #include "app/program_table.h"
 
+#include "build/cvbuild.h"
 #include "hub/cvhub.h"
+#include "output/cvoutput.h"
 #include "pick/cvpick.h"
 #include "setup/cvsetup.h"
 
@@ -11,6 +13,8 @@ ProgramRegistry system_programs() {
   programs.add("CVSETUP", setup::run_cvsetup);
   programs.add("CVPICK", pick::run_cvpick);
   programs.add("CVHUB", hub::run_cvhub);
+  programs.add("CVBUILD", build::run_cvbuild);
+  programs.add("CVOUTPUT", output::run_cvoutput);
   return programs;
 }
 

@@ -56,9 +56,12 @@ MenuResult LightbarMenu::run(const MenuRequest& request) {
   } else {
     selection_ = 1;
     last_key_.clear();
-    origin_row_ = request.top_row;
-    origin_col_ = request.left_col;
   }
+  // A resuming caller passes the position of its previous call, so the
+  // origin is always the request's: a program can then resume each of its
+  // menus in turn, with other menus called in between.
+  origin_row_ = request.top_row;
+  origin_col_ = request.left_col;
   if (selection_ < 1 || selection_ > n) selection_ = 1;
 
   // Step 2: every item in the current colours.

@@ -23,8 +23,9 @@ struct MenuRequest {
   const HelpTextFile* help = nullptr;
   bool allow_f1 = false;
   bool paging = false;  // PgDn acts as "F", PgUp as "B"
-  // Keep the last key and origin of the previous call and start on
-  // `selection` instead of starting afresh on item 1.
+  // Keep the last key of the previous call and start on `selection`
+  // instead of starting afresh on item 1. The menu stands where the request
+  // says, so each of a program's menus can resume in turn.
   bool resume = false;
   int selection = 1;
 };

@@ -292,7 +292,7 @@ TEST(LightbarMenu, HelpLineIsLineOneOfTheSelectedItemsPage) {
   }
 }
 
-TEST(LightbarMenu, ResumeKeepsTheSelectionAndTheOrigin) {
+TEST(LightbarMenu, ResumeKeepsTheSelectionAcrossAnotherMenu) {
   testing::ProgramFixture f;
   MenuRequest request = menu_of(Kind::with_f1);
   const auto help = run_menu(f, request, "<Down><Down><F1>");
@@ -300,26 +300,31 @@ TEST(LightbarMenu, ResumeKeepsTheSelectionAndTheOrigin) {
   ASSERT_EQ(help->selection, 3);
   EXPECT_TRUE(help->help_asked());
 
+  // Another menu elsewhere runs in between; resuming the first one draws it
+  // where its request says, with the bar on the item it left with.
+  MenuRequest other = menu_of(Kind::with_f1);
+  other.top_row = 14;
+  other.left_col = 2;
+  ASSERT_TRUE(run_menu(f, other, "<Enter>"));
   f.ctx.toolkit.clear_screen();
   request.resume = true;
   request.selection = help->selection;
-  request.top_row = 12;
   const auto resumed = run_menu(f, request, "<Down><Enter>");
   ASSERT_TRUE(resumed);
   EXPECT_EQ(resumed->selection, 4);
   EXPECT_TRUE(resumed->chosen());
-  const auto& at_resume = f.keys.at_wait(3);
+  const auto& at_resume = f.keys.at_wait(4);
   EXPECT_EQ(colours_at(at_resume, 8, 20), "14/4") << screen_dump(at_resume);
   EXPECT_EQ(text_at(at_resume, 8, 20, 35), " Skills Catalog ");
-  EXPECT_EQ(text_at(at_resume, 13, 1, 80), std::string(80, ' '))
-      << "drawn where it was, not at row 12";
+  EXPECT_EQ(text_at(at_resume, 15, 1, 80), std::string(80, ' '))
+      << "drawn at its own place, not the other menu's";
 
   request.resume = false;
   f.ctx.toolkit.clear_screen();
   const auto fresh = run_menu(f, request, "<Enter>");
   ASSERT_TRUE(fresh);
   EXPECT_EQ(fresh->selection, 1) << "a fresh call starts on the first item";
-  EXPECT_EQ(text_at(f.machine.screen, 13, 20, 31), " Add/Update ");
+  EXPECT_EQ(text_at(f.machine.screen, 6, 20, 31), " Add/Update ");
 }
 
 }  // namespace

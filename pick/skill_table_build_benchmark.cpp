@@ -5,7 +5,8 @@
 // drives in a temporary directory), so it measures the file work and the
 // sorts, not a terminal. Closing the files syncs them, as the program does.
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
+
+#include "common/test_support/peak_memory.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -26,11 +27,7 @@ namespace {
 
 namespace records = vocato::records;
 
-void count_peak_memory(benchmark::State& state) {
-  rusage usage{};
-  ::getrusage(RUSAGE_SELF, &usage);
-  state.counters["peak_rss_kib"] = static_cast<double>(usage.ru_maxrss);
-}
+using vocato::testing::count_peak_memory;
 
 // Distinct names in no particular order: k * 7919 runs through every
 // residue modulo 100000 for k below it.

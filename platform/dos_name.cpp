@@ -22,6 +22,16 @@ std::string upper(std::string_view text) {
   return out;
 }
 
+// DOS gives these names to its devices: a file cannot take them.
+bool is_device_name(std::string_view base) {
+  static constexpr std::string_view devices[] = {"CON", "PRN", "AUX", "NUL", "CLOCK$"};
+  for (const std::string_view device : devices) {
+    if (base == device) return true;
+  }
+  return base.size() == 4 && (base.substr(0, 3) == "COM" || base.substr(0, 3) == "LPT") &&
+         base[3] >= '1' && base[3] <= '9';
+}
+
 bool valid_part(std::string_view part, std::size_t min_length, std::size_t max_length) {
   return part.size() >= min_length && part.size() <= max_length &&
          std::all_of(part.begin(), part.end(), is_name_character);
@@ -48,6 +58,7 @@ std::optional<DosName> parse_dos_name(std::string_view text) {
   if (dot != std::string_view::npos && extension.empty()) return std::nullopt;
   name.base = upper(base);
   name.extension = upper(extension);
+  if (is_device_name(name.base)) return std::nullopt;
   return name;
 }
 

@@ -18,8 +18,9 @@ struct DosName {
 };
 
 // Parses a name; anything that could leave the drive's directory (a path
-// separator, "..", a drive other than A-E) or holds a character outside the
-// DOS file-name set is refused with nullopt.
+// separator, "..", a drive other than A-E), holds a character outside the
+// DOS file-name set or names a DOS device (CON, PRN, LPT1 ...) is refused
+// with nullopt.
 std::optional<DosName> parse_dos_name(std::string_view text);
 
 }  // namespace vocato::platform

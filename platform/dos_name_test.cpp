@@ -27,6 +27,10 @@ TEST(ParseDosName, AcceptsDriveBaseAndExtensionAndKeepsThemInUpperCase) {
       {"B:X.A", 'B', "X", "A", "X.A"},
       {"$!#%&'()._-@", 0, "$!#%&'()", "_-@", "$!#%&'()._-@"},
       {"{^}~.{}", 0, "{^}~", "{}", "{^}~.{}"},
+      // Names that only begin like a device's are files.
+      {"B:CONS.RES", 'B', "CONS", "RES", "CONS.RES"},
+      {"COM0.RES", 0, "COM0", "RES", "COM0.RES"},
+      {"LPT10", 0, "LPT10", "", "LPT10"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.text));
@@ -41,10 +45,44 @@ TEST(ParseDosName, AcceptsDriveBaseAndExtensionAndKeepsThemInUpperCase) {
 
 TEST(ParseDosName, RefusesWhatIsNotOneFileOfADrive) {
   const std::string_view cases[] = {
-      "",          "A:",      "A:.DMO", "X.",    "A.B.C", "ABCDEFGHI", "A.ABCD", "F:X",
-      "1:X",       ":X",      "AB:X",   "A:B:C", "..",    "A:../X",    "DIR/X",  "DIR\\X",
-      "A:*.DMO",   "A?.DMO",  "A B",    "A<B",   "A|B",   "A\"B",      "A+B",    "A=B",
-      "\xe9t\xe9", "A:X\x7f", "A\tB",   "A,B",   "A;B",   "[A]",
+      "",
+      "A:",
+      "A:.DMO",
+      "X.",
+      "A.B.C",
+      "ABCDEFGHI",
+      "A.ABCD",
+      "F:X",
+      "1:X",
+      ":X",
+      "AB:X",
+      "A:B:C",
+      "..",
+      "A:../X",
+      "DIR/X",
+      "DIR\\X",
+      "A:*.DMO",
+      "A?.DMO",
+      "A B",
+      "A<B",
+      "A|B",
+      "A\"B",
+      "A+B",
+      "A=B",
+      "\xe9t\xe9",
+      "A:X\x7f",
+      "A\tB",
+      "A,B",
+      "A;B",
+      "[A]",
+      // The devices of DOS, whatever the case and extension.
+      "CON",
+      "prn.res",
+      "B:LPT1.RES",
+      "aux",
+      "NUL.TXT",
+      "com9",
+      "CLOCK$",
   };
   for (const auto text : cases) {
     SCOPED_TRACE("name \"" + std::string(text) + "\"");

@@ -23,8 +23,11 @@ long clamp_count(long n) {
 // A record number read from an index is believed only when it lies within
 // the records the index itself can describe: one .OMN or TMP.SKL record per
 // entry. This keeps record 0, negative and huge numbers from reaching callers.
+long checked_record_number(long number, long index_records) {
+  return number >= 1 && number <= std::min(index_records, max_lookup_records) ? number : 0;
+}
 long checked_record_number(long number, const platform::RecordFile& index) {
-  return number >= 1 && number <= std::min(index.record_count(), max_lookup_records) ? number : 0;
+  return checked_record_number(number, index.record_count());
 }
 
 // The halving search: lo starts at 0 and the probe m at n÷2 (1 when n is 1).
@@ -75,20 +78,36 @@ bool key_is_nul(const platform::RecordFile& file, LookupFile which, long number)
   return true;
 }
 
-IndexHit scan_for_prefix(const platform::RecordFile& person_index, long n,
-                         const PersonCode& person_code, std::uint8_t record_type, long first) {
-  // Entries past the end read as NUL keys, which end the index anyway.
-  const long last = std::min(clamp_count(n), person_index.record_count());
-  IndexEntry entry;
+// find_first and find_next: the first entry from `first` to `last` with the
+// person's code and the type whose record number the index can hold.
+// entry_at(position) gives the entry at a position; `index_records` is the
+// number of entries the index file holds.
+template <class EntryAt>
+IndexHit scan_for_prefix(EntryAt entry_at, long first, long last, long index_records,
+                         const PersonCode& person_code, std::uint8_t record_type) {
   for (long position = std::max(first, 1L); position <= last; ++position) {
-    entry.read_from(person_index, position);
+    const IndexEntry& entry = entry_at(position);
     if (!entry.key().has_prefix(person_code, record_type)) continue;
     // An entry pointing nowhere is passed over rather than handed out.
-    if (const long record = checked_record_number(entry.record_number(), person_index)) {
+    if (const long record = checked_record_number(entry.record_number(), index_records)) {
       return {record, position};
     }
   }
   return {};
+}
+
+IndexHit scan_file_for_prefix(const platform::RecordFile& person_index, long n,
+                              const PersonCode& person_code, std::uint8_t record_type, long first) {
+  const long records = person_index.record_count();
+  // Entries past the end read as NUL keys, which end the index anyway.
+  const long last = std::min(clamp_count(n), records);
+  IndexEntry entry;
+  return scan_for_prefix(
+      [&](long position) -> const IndexEntry& {
+        entry.read_from(person_index, position);
+        return entry;
+      },
+      first, last, records, person_code, record_type);
 }
 
 }  // namespace
@@ -163,13 +182,36 @@ IndexHit find_free_slot(const platform::RecordFile& person_index) {
 
 IndexHit find_first(const platform::RecordFile& person_index, long n, const PersonCode& person_code,
                     std::uint8_t record_type) {
-  return scan_for_prefix(person_index, n, person_code, record_type, 1);
+  return scan_file_for_prefix(person_index, n, person_code, record_type, 1);
 }
 
 IndexHit find_next(const platform::RecordFile& person_index, long n, const PersonCode& person_code,
                    std::uint8_t record_type, long after_position) {
   if (after_position < 0) after_position = 0;
-  return scan_for_prefix(person_index, n, person_code, record_type, after_position + 1);
+  return scan_file_for_prefix(person_index, n, person_code, record_type, after_position + 1);
+}
+
+PersonIndex::PersonIndex(const platform::RecordFile& person_index, long n)
+    : index_records_(person_index.record_count()) {
+  const long last = std::min(clamp_count(n), index_records_);
+  entries_.resize(static_cast<std::size_t>(std::max(0L, last)));
+  for (long position = 1; position <= last; ++position) {
+    entries_[static_cast<std::size_t>(position - 1)].read_from(person_index, position);
+  }
+}
+
+IndexHit PersonIndex::find_first(const PersonCode& person_code, std::uint8_t record_type) const {
+  return find_next(person_code, record_type, 0);
+}
+
+IndexHit PersonIndex::find_next(const PersonCode& person_code, std::uint8_t record_type,
+                                long after_position) const {
+  return scan_for_prefix(
+      [&](long position) -> const IndexEntry& {
+        return entries_[static_cast<std::size_t>(position - 1)];
+      },
+      std::max(after_position, 0L) + 1, static_cast<long>(entries_.size()), index_records_,
+      person_code, record_type);
 }
 
 }  // namespace vocato::records

@@ -2,8 +2,10 @@
 
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
 #include "platform/record_file.h"
+#include "records/index_entry.h"
 #include "records/record_key.h"
 
 namespace vocato::records {
@@ -56,5 +58,22 @@ IndexHit find_first(const platform::RecordFile& person_index, long n, const Pers
 // "N": the same test on the positions after `after_position`.
 IndexHit find_next(const platform::RecordFile& person_index, long n, const PersonCode& person_code,
                    std::uint8_t record_type, long after_position);
+
+// The entries 1..n of a .OKY read once, for a program that walks the index
+// for many record types: find_first and find_next give what they give on
+// the file, without reading it again.
+class PersonIndex {
+ public:
+  PersonIndex() = default;  // an index without entries
+  PersonIndex(const platform::RecordFile& person_index, long n);
+
+  IndexHit find_first(const PersonCode& person_code, std::uint8_t record_type) const;
+  IndexHit find_next(const PersonCode& person_code, std::uint8_t record_type,
+                     long after_position) const;
+
+ private:
+  std::vector<IndexEntry> entries_;
+  long index_records_ = 0;
+};
 
 }  // namespace vocato::records

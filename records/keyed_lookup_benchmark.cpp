@@ -3,7 +3,8 @@
 // and the ten user-catalog slots) with its index, and a person's index of
 // 207 entries. Each lookup reads its records from the file, as the programs do.
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
+
+#include "common/test_support/peak_memory.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -34,11 +35,7 @@ constexpr long person_index_entries = 207;
 
 // Peak resident set of the process so far: the files are read record by
 // record, so this stays flat whatever the file sizes.
-void count_peak_memory(benchmark::State& state) {
-  rusage usage{};
-  ::getrusage(RUSAGE_SELF, &usage);
-  state.counters["peak_rss_kib"] = static_cast<double>(usage.ru_maxrss);
-}
+using vocato::testing::count_peak_memory;
 
 // Distinct names in no particular order: k * 7919 runs through every
 // residue modulo 100000 for k below it.

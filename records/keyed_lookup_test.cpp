@@ -185,6 +185,37 @@ TEST_F(PersonIndexTest, FirstAndNextWalkOnePersonAndType) {
   EXPECT_FALSE(find_next(oky, n, ann, 54, 5).found());
 }
 
+TEST_F(PersonIndexTest, ALoadedIndexWalksAsTheFileDoes) {
+  // Out of order, with entries pointing nowhere and a torn count.
+  RecordFile& oky = index({{key_of(ann, 40, 2), 3},
+                           {key_of(ann, 40, 1), 0},
+                           {key_of(bob, 40, 1), 1},
+                           {key_of(ann, 40, 1, 2), 7},
+                           {key_of(ann, 20, 1), 2},
+                           {key_of(ann, 40, 3), 5},
+                           {key_of(ann, 40, 4), -3}});
+  const auto walk = [](auto first, auto next) {
+    std::vector<IndexHit> hits;
+    for (IndexHit hit = first(); hit.found(); hit = next(hit.position)) hits.push_back(hit);
+    return hits;
+  };
+  for (const long n : {0L, 3L, 7L, 40L}) {
+    const PersonIndex loaded(oky, n);
+    for (const auto& [person, type] :
+         {std::pair{ann, std::uint8_t{40}}, std::pair{bob, std::uint8_t{40}},
+          std::pair{ann, std::uint8_t{20}}, std::pair{bob, std::uint8_t{54}}}) {
+      const auto from_file = walk([&] { return find_first(oky, n, person, type); },
+                                  [&](long at) { return find_next(oky, n, person, type, at); });
+      const auto from_memory = walk([&] { return loaded.find_first(person, type); },
+                                    [&](long at) { return loaded.find_next(person, type, at); });
+      EXPECT_EQ(from_memory, from_file) << "n " << n << ", type " << int{type};
+    }
+  }
+  EXPECT_EQ(PersonIndex(oky, 7).find_first(ann, 40), (IndexHit{3, 1}));
+  EXPECT_EQ(PersonIndex(oky, 7).find_next(ann, 40, 1), (IndexHit{7, 4}))
+      << "record 0 is passed over";
+}
+
 class SkillFilesTest : public ::testing::Test {
  protected:
   // TMP.SKL: the sorted names, then ten user-catalog records (free ones blank).

@@ -101,6 +101,21 @@ void check_person_index(TestDrive& drive, const std::string& input, std::vector<
       check_hit(
           records::find_next(oky, count, key.person_code(), key.record_type(), int16_at(input, 6)),
           records_in_file, "find_next after an input position");
+      // The index read once answers as the file does.
+      const records::PersonIndex loaded(oky, count);
+      IndexHit on_file = records::find_first(oky, count, key.person_code(), key.record_type());
+      IndexHit in_memory = loaded.find_first(key.person_code(), key.record_type());
+      for (long steps = 0; on_file.found() && steps <= records_in_file; ++steps) {
+        fuzz_require(in_memory == on_file, "the loaded index walks as the file");
+        on_file =
+            records::find_next(oky, count, key.person_code(), key.record_type(), on_file.position);
+        in_memory = loaded.find_next(key.person_code(), key.record_type(), in_memory.position);
+      }
+      fuzz_require(in_memory == on_file, "the loaded index ends as the file");
+      fuzz_require(loaded.find_next(key.person_code(), key.record_type(), int16_at(input, 6)) ==
+                       records::find_next(oky, count, key.person_code(), key.record_type(),
+                                          int16_at(input, 6)),
+                   "the loaded index after an input position");
     }
   }
   const IndexHit slot = records::find_free_slot(oky);

@@ -28,10 +28,15 @@ std::int16_t SkillTable::find_by_name(std::string_view name, SkillSearch options
 }
 
 std::optional<SkillRecord> SkillTable::find_by_code(std::int16_t code) const {
-  if (index_ == nullptr) return std::nullopt;
-  const long r = find_key(*index_, record_count(), code);
-  if (r < 1 || r > record_count() || r > table_.record_count()) return std::nullopt;
+  const long r = record_of_code(code);
+  if (r == 0) return std::nullopt;
   return record(r);
+}
+
+long SkillTable::record_of_code(std::int16_t code) const {
+  if (index_ == nullptr) return 0;
+  const long r = find_key(*index_, record_count(), code);
+  return r >= 1 && r <= record_count() && r <= table_.record_count() ? r : 0;
 }
 
 std::string SkillTable::user_skill(int k) const {

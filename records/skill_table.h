@@ -38,6 +38,8 @@ class SkillTable {
   // The record of `code` by SKILL.TBL, or nothing when the index does not
   // hold the code or leads outside the table (the skill is invalid).
   std::optional<SkillRecord> find_by_code(std::int16_t code) const;
+  // The number of that record, 0 when the skill is invalid.
+  long record_of_code(std::int16_t code) const;
 
   // The name of user-catalog slot k (1-10), 20 characters.
   std::string user_skill(int k) const;

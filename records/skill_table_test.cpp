@@ -69,9 +69,12 @@ TEST_F(SkillTableTest, ACodeLeadsThroughTheIndexToItsRecord) {
     SCOPED_TRACE(c.code);
     const auto found = table.find_by_code(c.code);
     ASSERT_EQ(found.has_value(), c.name.has_value());
+    const long r = table.record_of_code(c.code);
+    EXPECT_EQ(r != 0, c.name.has_value()) << "record " << r;
     if (found) {
       EXPECT_EQ(found->code(), c.code);
       EXPECT_EQ(found->name(), padded_skill_name(*c.name));
+      EXPECT_EQ(table.record(r), *found) << "the record the code leads to";
     }
   }
   EXPECT_FALSE(SkillTable(tmp_, 3).find_by_code(9)) << "no index, no lookup by code";

@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "platform/curses/test_support/tmux_pane.h"
+#include "records/test_support/sample_person.h"
 #include "vocato_process.h"
 
 namespace vocato::testing {
@@ -170,6 +171,66 @@ TEST_F(TerminalRun, ASecondRunOnTheHomeIsRefusedAndTheFirstGoesOn) {
   ASSERT_EQ(::kill(vocato_pid(), SIGTERM), 0);
   ASSERT_NO_FATAL_FAILURE(step("", "VOCATO-EXIT 143"));
   expect_terminal_restored();
+}
+
+// From the main menu to an exported résumé in each of the three formats,
+// for the sample person whose files were written byte by byte.
+TEST_F(TerminalRun, EachFormatComposedShownAndExported) {
+  ASSERT_EQ(run_headless(home_,
+                         "<Space><Enter><Enter><Enter>an<Enter>C"
+                         "S<Enter>Lee B. Example<Enter>LEE<Enter>CQ")
+                .result.status,
+            0);
+  const fs::path drive = home_.path() / "home" / "A";
+  records::test::sample_person().write(drive, "LEE");
+  start();
+  ASSERT_NO_FATAL_FAILURE(step("", "Press any key to continue"));
+  ASSERT_NO_FATAL_FAILURE(step("Space", "Continue"));
+  ASSERT_NO_FATAL_FAILURE(step("C", "Filenames:", true));
+  ASSERT_NO_FATAL_FAILURE(step("S", "LEE", true));
+  ASSERT_NO_FATAL_FAILURE(step("Enter", "Available Catalogs:"));
+  ASSERT_NO_FATAL_FAILURE(step("C", "Main Menu", true));
+  ASSERT_NO_FATAL_FAILURE(step("P", "There are three resume formats available:", true));
+
+  struct Format {
+    const char* keys;  // from the format letter to the résumé on the screen
+    const char* title;
+    const char* file;
+    const char* text;  // a line only this format's résumé holds
+    const char* second_page;
+  };
+  const Format formats[] = {
+      {"SUYC", "STANDARD RESUME FORMAT", "STD", "CAREER OBJECTIVE:", "EDUCATION:"},
+      {"AUYJ", "ACCOMPLISHMENTS RESUME FORMAT", "ACC", "JOB OBJECTIVE:", "ACCOMPLISHMENTS:"},
+      {"TUYstaff training", "TARGETED RESUME FORMAT", "TGT", "in STAFF TRAINING",
+       "ACCOMPLISHMENTS:"},
+  };
+  for (const Format& format : formats) {
+    SCOPED_TRACE(format.title);
+    pane_->send_keys(format.keys, true);
+    if (std::string(format.keys).front() == 'T') {
+      ASSERT_NO_FATAL_FAILURE(step("", "Please enter your Targeted Skills below:"));
+      for (int i = 0; i < 3; ++i) pane_->send_keys("Enter");
+      ASSERT_NO_FATAL_FAILURE(step("", "Are you sure?"));
+      pane_->send_keys("YC", true);
+    }
+    ASSERT_NO_FATAL_FAILURE(step("", "Forward Page"));
+    ASSERT_NO_FATAL_FAILURE(step("", format.title));
+    ASSERT_NO_FATAL_FAILURE(step("", "LEE B. EXAMPLE"));
+    ASSERT_NO_FATAL_FAILURE(step("PageDown", format.second_page));
+    ASSERT_NO_FATAL_FAILURE(step("Q", "word processing purposes", true));
+    ASSERT_NO_FATAL_FAILURE(step("Y", "Enter a file name", true));
+    pane_->send_keys(format.file, true);
+    ASSERT_NO_FATAL_FAILURE(
+        step("Enter", std::string("Your editing file will be: ") + format.file + ".RES"));
+    ASSERT_NO_FATAL_FAILURE(step("Space", "There are three resume formats available:"));
+    const std::string exported = read_file(drive / (std::string(format.file) + ".RES"));
+    EXPECT_NE(exported.find(format.text), std::string::npos) << exported;
+    EXPECT_NE(exported.find("2019-Present: Operations Manager"), std::string::npos);
+  }
+  ASSERT_NO_FATAL_FAILURE(step("Q", "Main Menu", true));
+  ASSERT_NO_FATAL_FAILURE(step("Q", "VOCATO-EXIT 0", true));
+  EXPECT_FALSE(fs::exists(home_.path() / "home" / "SYSTEM" / "RESTEXT.DAT"));
 }
 
 }  // namespace

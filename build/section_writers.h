@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string_view>
+
+#include "build/composition.h"
+#include "build/resume_writer.h"
+#include "records/header_record.h"
+
+// One writer per résumé section. Each reads the person's records through the
+// composition, writes its lines, or leaves its section out with a notice on
+// the screen when the person has no material for it.
+namespace vocato::build {
+
+// The centred name, address and telephone lines at the top of the résumé.
+void write_resume_header(ResumeWriter& writer, const records::HeaderRecord& header,
+                         std::string_view resume_name_line);
+
+void write_objective(Composition& composition);
+// The summary of the standard and accomplishments formats: the skills
+// ranked (the user picks three when more compete) and one sentence.
+void write_summary(Composition& composition);
+// The summary of the targeted format, over the targeted skills.
+void write_targeted_summary(Composition& composition);
+void write_education(Composition& composition);
+void write_experience(Composition& composition);
+void write_accomplishments(Composition& composition);
+void write_publications_and_presentations(Composition& composition);
+void write_civic_activities(Composition& composition);
+void write_references(Composition& composition);
+
+}  // namespace vocato::build

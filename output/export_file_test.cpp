@@ -1,0 +1,79 @@
+#include "output/export_file.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "common/test_support/program_harness.h"
+#include "output/output_fixture.h"
+#include "platform/platform_error.h"
+
+namespace vocato::output {
+namespace {
+
+using test::line;
+
+const std::string crlf = "\r\n";
+
+std::string padded80(std::string text) {
+  text.resize(80, ' ');
+  return text;
+}
+
+TEST(ExportText, EveryLineIsEightyCharactersAndDigitFlagsBecomeEmptyLines) {
+  const ResumeLines lines{line('\f', "NAME"), line('_', "EXPERIENCE:", 2), line('2', "twice"),
+                          line(' ', "plain")};
+  EXPECT_EQ(export_text(lines), padded80("     NAME") + crlf + padded80("     EXPERIENCE:") + crlf +
+                                    std::string(80, ' ') + crlf + std::string(80, ' ') + crlf +
+                                    padded80("     twice") + crlf + padded80("     plain") + crlf);
+}
+
+TEST(ExportText, LettersOutsideAsciiAreWrittenAsUtf8) {
+  // Zoë Ångström in the PC character set: 80 characters, 83 bytes.
+  const std::string text = export_text({line(' ', "Zo\x89 \x8fngstr\x94m")});
+  EXPECT_EQ(text, "     Zo\xc3\xab \xc3\x85ngstr\xc3\xb6m" + std::string(80 - 17, ' ') + crlf);
+}
+
+class WholeFileTest : public ::testing::Test {
+ protected:
+  std::filesystem::path on_a(const char* name) const { return machine.drive_dir('A') / name; }
+  testing::Machine machine;
+};
+
+TEST_F(WholeFileTest, ReplacesTheFileAndLeavesNothingElse) {
+  testing::write_file(on_a("SMITH.RES"), "the old resume");
+  write_whole_file(*machine.drives, "A:SMITH.RES", "new");
+  EXPECT_EQ(testing::read_file(on_a("SMITH.RES")), "new");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(machine.drive_dir('A')),
+                          std::filesystem::directory_iterator{}),
+            1);
+}
+
+TEST_F(WholeFileTest, AFailedWriteLeavesTheOldFileWhole) {
+  testing::write_file(on_a("SMITH.RES"), "the old resume");
+  machine.faults.fail(platform::Operation::write, "SMITH.$$$", platform::error_number::disk_full);
+  try {
+    write_whole_file(*machine.drives, "A:SMITH.RES", std::string(5000, 'n'));
+    FAIL() << "the write failed";
+  } catch (const platform::PlatformError& error) {
+    EXPECT_EQ(error.number(), platform::error_number::disk_full);
+  }
+  EXPECT_EQ(testing::read_file(on_a("SMITH.RES")), "the old resume");
+  EXPECT_FALSE(std::filesystem::exists(on_a("SMITH.$$$")));
+}
+
+TEST_F(WholeFileTest, NamesTheFileLayerRefusesAreRefused) {
+  for (const char* name : {"A:../X.RES", "A:CON.RES", "A:TOOLONGNAME.RES", "A:A B.RES"}) {
+    try {
+      write_whole_file(*machine.drives, name, "x");
+      ADD_FAILURE() << name;
+    } catch (const platform::PlatformError& error) {
+      EXPECT_EQ(error.number(), platform::error_number::bad_file_name) << name;
+    }
+  }
+  EXPECT_TRUE(std::filesystem::is_empty(machine.drive_dir('A')));
+}
+
+}  // namespace
+}  // namespace vocato::output
