@@ -32,8 +32,10 @@ class ResumeComposer {
       : ctx_(session, system),
         help_(open(records::resume_help_file_name, records::HelpTextRecord::size)),
         skills_(ctx_.guard,
-                open(records::skill_index_file_name(skill_drive()), records::SkillIndexEntry::size),
-                open(records::skill_table_file_name(skill_drive()), records::SkillRecord::size)),
+                open(records::skill_index_file_name(skill_drive_letter(ctx_.session)),
+                     records::SkillIndexEntry::size),
+                open(records::skill_table_file_name(skill_drive_letter(ctx_.session)),
+                     records::SkillRecord::size)),
         person_(ctx_.guard, open_person(PersonFile::index), open_person(PersonFile::history)),
         header_file_(open_person(PersonFile::header)) {}
 
@@ -43,9 +45,6 @@ class ResumeComposer {
   }
 
  private:
-  char data_drive() const { return drive_letter(ctx_.session.data_drive); }
-  char skill_drive() const { return drive_letter(ctx_.session.skill_drive); }
-
   platform::RecordFile open(std::string_view name, std::size_t record_length) {
     platform::RecordFile file;
     ctx_.guard.step(
@@ -53,8 +52,9 @@ class ResumeComposer {
     return file;
   }
   platform::RecordFile open_person(PersonFile which) {
-    return open(records::person_file_name(data_drive(), ctx_.session.file_name, which),
-                records::record_length_of(which));
+    return open(
+        records::person_file_name(data_drive_letter(ctx_.session), ctx_.session.file_name, which),
+        records::record_length_of(which));
   }
 
   records::HeaderRecord read_header() {

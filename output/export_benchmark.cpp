@@ -35,9 +35,10 @@ void export_largest_resume(benchmark::State& state) {
   const output::ResumeLines lines = largest_resume();
   std::size_t bytes = 0;
   for (auto _ : state) {
-    const std::string text = output::export_text(lines);
-    output::write_whole_file(*machine.drives, "A:LEE.RES", text);
-    bytes = text.size();
+    const std::vector<std::string> text = output::export_lines(lines);
+    output::replace_text_file(*machine.drives, "A:LEE.RES", text);
+    bytes = 0;
+    for (const std::string& line : text) bytes += line.size() + 2;
   }
   state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(bytes));
   state.counters["file_bytes"] = static_cast<double>(bytes);

@@ -1,19 +1,16 @@
 #include "output/export_file.h"
 
-#include <cerrno>
 #include <filesystem>
-#include <span>
 #include <system_error>
 
 #include "platform/cp437.h"
 #include "platform/dos_name.h"
 #include "platform/platform_error.h"
+#include "platform/text_file.h"
 
 namespace vocato::output {
 
 namespace {
-
-const std::string line_end = "\r\n";
 
 // Removes the new file unless it was renamed into place.
 class NewFile {
@@ -34,42 +31,37 @@ class NewFile {
 
 }  // namespace
 
-std::string export_text(const ResumeLines& lines) {
-  std::string text;
+std::vector<std::string> export_lines(const ResumeLines& lines) {
+  std::vector<std::string> text;
   const std::string blank(records::ResumeLine::text_width, ' ');
   for (const records::ResumeLine& line : lines) {
-    for (int k = blank_lines_before(line); k > 0; --k) text += blank + line_end;
-    text += platform::cp437_printable_to_utf8(line.line_text()) + line_end;
+    for (int k = blank_lines_before(line); k > 0; --k) text.push_back(blank);
+    text.push_back(platform::cp437_printable_to_utf8(line.line_text()));
   }
   return text;
 }
 
-void write_whole_file(platform::Drives& drives, std::string_view name, std::string_view bytes) {
+void replace_text_file(platform::Drives& drives, std::string_view name,
+                       const std::vector<std::string>& lines) {
   const auto parsed = platform::parse_dos_name(name);
   if (!parsed) {
     throw platform::PlatformError(platform::error_number::bad_file_name,
                                   "invalid file name " + std::string(name));
   }
-  // The new file takes the name with the extension "$$$" on the same drive.
-  const std::string drive = parsed->drive != 0 ? std::string(1, parsed->drive) + ":" : "";
-  const std::string new_name = drive + parsed->base + ".$$$";
   const auto directory = drives.directory_of(parsed->drive);
   if (!directory) {
     throw platform::PlatformError(platform::error_number::disk_not_ready,
                                   "no drive for " + std::string(name));
   }
-  NewFile cleanup(*directory / (parsed->base + ".$$$"));
-  {
-    platform::RecordFile file =
-        drives.open(new_name, std::max<std::size_t>(bytes.size(), 1), platform::OpenMode::output);
-    if (!bytes.empty()) {
-      file.write(1, std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
-    }
-    file.close();
-  }
+  // The new file takes the name with the extension "$$$" on the same drive.
+  const std::string new_file = parsed->base + ".$$$";
+  const std::string drive = parsed->drive != 0 ? std::string(1, parsed->drive) + ":" : "";
+  NewFile cleanup(*directory / new_file);
+  platform::TextFile file = drives.create_text(drive + new_file);
+  for (const std::string& line : lines) file.write_line(line);
+  file.close();
   std::error_code error;
-  std::filesystem::rename(*directory / (parsed->base + ".$$$"), *directory / parsed->file_name(),
-                          error);
+  std::filesystem::rename(*directory / new_file, *directory / parsed->file_name(), error);
   if (error) {
     throw platform::PlatformError(platform::error_number_from_errno(error.value()),
                                   "rename to " + std::string(name));

@@ -21,18 +21,20 @@ std::string padded80(std::string text) {
   return text;
 }
 
-TEST(ExportText, EveryLineIsEightyCharactersAndDigitFlagsBecomeEmptyLines) {
+TEST(ExportLines, EveryLineIsEightyCharactersAndDigitFlagsBecomeEmptyLines) {
   const ResumeLines lines{line('\f', "NAME"), line('_', "EXPERIENCE:", 2), line('2', "twice"),
                           line(' ', "plain")};
-  EXPECT_EQ(export_text(lines), padded80("     NAME") + crlf + padded80("     EXPERIENCE:") + crlf +
-                                    std::string(80, ' ') + crlf + std::string(80, ' ') + crlf +
-                                    padded80("     twice") + crlf + padded80("     plain") + crlf);
+  EXPECT_EQ(export_lines(lines),
+            (std::vector<std::string>{padded80("     NAME"), padded80("     EXPERIENCE:"),
+                                      std::string(80, ' '), std::string(80, ' '),
+                                      padded80("     twice"), padded80("     plain")}));
 }
 
-TEST(ExportText, LettersOutsideAsciiAreWrittenAsUtf8) {
+TEST(ExportLines, LettersOutsideAsciiAreWrittenAsUtf8) {
   // Zoë Ångström in the PC character set: 80 characters, 83 bytes.
-  const std::string text = export_text({line(' ', "Zo\x89 \x8fngstr\x94m")});
-  EXPECT_EQ(text, "     Zo\xc3\xab \xc3\x85ngstr\xc3\xb6m" + std::string(80 - 17, ' ') + crlf);
+  EXPECT_EQ(export_lines({line(' ', "Zo\x89 \x8fngstr\x94m")}),
+            std::vector<std::string>{"     Zo\xc3\xab \xc3\x85ngstr\xc3\xb6m" +
+                                     std::string(80 - 17, ' ')});
 }
 
 class WholeFileTest : public ::testing::Test {
@@ -43,8 +45,8 @@ class WholeFileTest : public ::testing::Test {
 
 TEST_F(WholeFileTest, ReplacesTheFileAndLeavesNothingElse) {
   testing::write_file(on_a("SMITH.RES"), "the old resume");
-  write_whole_file(*machine.drives, "A:SMITH.RES", "new");
-  EXPECT_EQ(testing::read_file(on_a("SMITH.RES")), "new");
+  replace_text_file(*machine.drives, "A:SMITH.RES", {"new", "lines"});
+  EXPECT_EQ(testing::read_file(on_a("SMITH.RES")), "new" + crlf + "lines" + crlf);
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(machine.drive_dir('A')),
                           std::filesystem::directory_iterator{}),
             1);
@@ -54,7 +56,8 @@ TEST_F(WholeFileTest, AFailedWriteLeavesTheOldFileWhole) {
   testing::write_file(on_a("SMITH.RES"), "the old resume");
   machine.faults.fail(platform::Operation::write, "SMITH.$$$", platform::error_number::disk_full);
   try {
-    write_whole_file(*machine.drives, "A:SMITH.RES", std::string(5000, 'n'));
+    replace_text_file(*machine.drives, "A:SMITH.RES",
+                      std::vector<std::string>(100, std::string(80, 'n')));
     FAIL() << "the write failed";
   } catch (const platform::PlatformError& error) {
     EXPECT_EQ(error.number(), platform::error_number::disk_full);
@@ -66,7 +69,7 @@ TEST_F(WholeFileTest, AFailedWriteLeavesTheOldFileWhole) {
 TEST_F(WholeFileTest, NamesTheFileLayerRefusesAreRefused) {
   for (const char* name : {"A:../X.RES", "A:CON.RES", "A:TOOLONGNAME.RES", "A:A B.RES"}) {
     try {
-      write_whole_file(*machine.drives, name, "x");
+      replace_text_file(*machine.drives, name, {"x"});
       ADD_FAILURE() << name;
     } catch (const platform::PlatformError& error) {
       EXPECT_EQ(error.number(), platform::error_number::bad_file_name) << name;

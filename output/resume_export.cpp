@@ -32,7 +32,7 @@ class RefusedNameTrap : public ErrorTrap {
 };
 
 std::string export_file_name(const SessionBlock& session, std::string_view base) {
-  return std::string(1, drive_letter(session.data_drive)) + ":" + std::string(base) + ".RES";
+  return std::string(1, data_drive_letter(session)) + ":" + std::string(base) + ".RES";
 }
 
 void refuse_name(Toolkit& tk, std::string_view message) {
@@ -43,7 +43,7 @@ void refuse_name(Toolkit& tk, std::string_view message) {
 }
 
 // Asks for the name until the file is written; returns the name.
-std::string write_export(ProgramContext& ctx, const std::string& text) {
+std::string write_export(ProgramContext& ctx, const std::vector<std::string>& text) {
   Toolkit& tk = ctx.toolkit;
   for (;;) {
     tk.move_cursor(14, 10);
@@ -61,7 +61,7 @@ std::string write_export(ProgramContext& ctx, const std::string& text) {
     bool written = false;
     if (platform::parse_dos_name(file)) {
       TrapScope scope(ctx.guard, trap);
-      written = ctx.guard.step([&] { write_whole_file(ctx.drives(), file, text); });
+      written = ctx.guard.step([&] { replace_text_file(ctx.drives(), file, text); });
     }
     if (written) return name;
     if (!trap.refused && platform::parse_dos_name(file)) continue;
@@ -80,7 +80,7 @@ void offer_export(ProgramContext& ctx, const ResumeLines& lines) {
   tk.print("N", Role::emphasis, LineEnd::no);
   tk.print("]  ", Role::current, LineEnd::no);
   if (tk.input_field(11, 62, 1, "Y\\N\\\r\\") != "Y") return;
-  const std::string name = write_export(ctx, export_text(lines));
+  const std::string name = write_export(ctx, export_lines(lines));
   tk.print_at(18, 14, "Your editing file will be: ", Role::current, LineEnd::no);
   tk.print(name + ".RES", Role::emphasis, LineEnd::no);
   tk.wait_any_key(22);
