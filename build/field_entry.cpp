@@ -93,8 +93,7 @@ std::optional<std::vector<FieldPlace>> parse_field_layout(std::string_view layou
 
 std::vector<std::string> field_entry(Toolkit& tk, const std::vector<FieldPlace>& fields,
                                      const FieldEntryRules& rules) {
-  std::vector<std::string> values;
-  for (const FieldPlace& place : fields) values.push_back(blanks(place));
+  std::vector<std::string> values(fields.size());
   if (fields.empty()) return values;
   for (;;) {
     // Every field starts blank on the screen too, whatever an earlier form left there.

@@ -30,7 +30,7 @@ TEST(FieldLayout, ReadsGroupsOfSixDigitsUpToLastxx) {
 
 class FieldEntryTest : public ::testing::Test {
  protected:
-  std::vector<std::string> run(std::string_view keys, FieldEntryRules rules = {}) {
+  std::vector<std::string> run(std::string_view keys, const FieldEntryRules& rules = {}) {
     f.machine.type(keys);
     return field_entry(f.ctx.toolkit, places, rules);
   }

@@ -19,6 +19,7 @@ using records::test::put_date;
 
 std::vector<int> dates_of(const std::vector<HistoryRecord>& entries, int at) {
   std::vector<int> dates;
+  dates.reserve(entries.size());
   for (const auto& entry : entries) dates.push_back(entry.int16_at(at));
   return dates;
 }
@@ -70,6 +71,7 @@ TEST_F(PersonRecordsTest, CollectsTheRecordsOfOneTypeInIndexOrder) {
   // Newest position first, its parts in order.
   EXPECT_EQ(past[0].int16_at(15), 10307);
   std::vector<int> parts;
+  parts.reserve(past.size());
   for (const auto& record : past) parts.push_back(record.key().part_number());
   EXPECT_EQ(parts, (std::vector<int>{1, 2, 5, 6, 1, 2, 5, 6}));
   EXPECT_TRUE(records.records_of(person.code(), 72).size() == 1);
@@ -82,7 +84,7 @@ TEST_F(PersonRecordsTest, DamagedFilesGiveWhatCanBeRead) {
   // The history file loses its last records: the index entries that point
   // there are passed over.
   const auto omn = machine.drive_dir('A') / "LEE.OMN";
-  std::filesystem::resize_file(omn, 128 * 10);
+  std::filesystem::resize_file(omn, std::uintmax_t{128} * 10);
   const auto file = [&](const char* name, std::size_t length) {
     return machine.drives->open(name, length, platform::OpenMode::random);
   };
@@ -98,7 +100,8 @@ TEST_F(PersonRecordsTest, DamagedFilesGiveWhatCanBeRead) {
   }
 
   // Garbage index bytes never reach a record outside the file.
-  testing::write_file(machine.drive_dir('A') / "LEE.OKY", std::string(16 * 40, '\xff'));
+  testing::write_file(machine.drive_dir('A') / "LEE.OKY",
+                      std::string(std::size_t{16} * 40, '\xff'));
   PersonRecords garbage(guard, file("A:LEE.OKY", 16), file("A:LEE.OMN", 128));
   EXPECT_TRUE(garbage.records_of(person.code(), 40).empty());
   // Files that could not be opened hold nothing.

@@ -23,6 +23,7 @@ SkillTally tally_of(const std::vector<std::pair<int, int>>& months_and_codes) {
 
 std::vector<std::size_t> rows_of(const std::vector<RankedEntry>& ranked) {
   std::vector<std::size_t> rows;
+  rows.reserve(ranked.size());
   for (const RankedEntry& entry : ranked) rows.push_back(entry.row);
   return rows;
 }

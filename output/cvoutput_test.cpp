@@ -180,7 +180,7 @@ TEST_F(CvoutputTest, ExportWritesNameDotResOnTheDataDrive) {
   EXPECT_EQ(text_at(done, 22, 27, 51), "Press any key to continue");
   const std::string text = testing::read_file(on_b("SMITHSON.RES"));
   EXPECT_EQ(text.size(), (4u + 40u) * 82u);
-  EXPECT_EQ(text.substr(82 * 4, 82), "     line 1" + std::string(69, ' ') + "\r\n");
+  EXPECT_EQ(text.substr(std::size_t{82} * 4, 82), "     line 1" + std::string(69, ' ') + "\r\n");
   ASSERT_TRUE(back_in_build());
   EXPECT_FALSE(std::filesystem::exists(resume_file()));
 }

@@ -201,9 +201,11 @@ TEST_F(PersonIndexTest, ALoadedIndexWalksAsTheFileDoes) {
   };
   for (const long n : {0L, 3L, 7L, 40L}) {
     const PersonIndex loaded(oky, n);
-    for (const auto& [person, type] :
+    for (const auto& walked :
          {std::pair{ann, std::uint8_t{40}}, std::pair{bob, std::uint8_t{40}},
           std::pair{ann, std::uint8_t{20}}, std::pair{bob, std::uint8_t{54}}}) {
+      const PersonCode& person = walked.first;
+      const std::uint8_t type = walked.second;
       const auto from_file = walk([&] { return find_first(oky, n, person, type); },
                                   [&](long at) { return find_next(oky, n, person, type, at); });
       const auto from_memory = walk([&] { return loaded.find_first(person, type); },
