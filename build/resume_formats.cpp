@@ -29,23 +29,12 @@ constexpr std::array<ResumeSection, 8> accomplishments_sections{{
     {"References", write_references},
 }};
 
-// The targeted format offers the same sections; its summary speaks of the
-// targeted skills only.
-constexpr std::array<ResumeSection, 8> targeted_sections{{
-    {"Job/Career Objective", write_objective},
-    {"Summary", write_targeted_summary},
-    {"Accomplishments", write_accomplishments},
-    {"Experience", write_experience},
-    {"Education", write_education},
-    {"Publications and Presentations", write_publications_and_presentations},
-    {"Civic and Professional Activities", write_civic_activities},
-    {"References", write_references},
-}};
-
 constexpr std::array<ResumeFormat, format_count> formats{{
     {1, "STANDARD RESUME FORMAT", standard_sections},
     {2, "ACCOMPLISHMENTS RESUME FORMAT", accomplishments_sections},
-    {3, "TARGETED RESUME FORMAT", targeted_sections},
+    // The targeted format offers the same sections; its composition speaks
+    // of the targeted skills only.
+    {3, "TARGETED RESUME FORMAT", accomplishments_sections},
 }};
 
 }  // namespace

@@ -101,9 +101,7 @@ void write_sentence(Composition& c, int top_total_months, const std::vector<List
   c.write(*sentence, spaced_paragraph);
 }
 
-}  // namespace
-
-void write_summary(Composition& c) {
+void write_ranked_summary(Composition& c) {
   std::vector<RankedEntry> ranked = rank_skills(c.tally);
   const int candidates = std::min(candidate_count(ranked), table_capacity);
   if (candidates > 3) choose_summary_skills(c, ranked, candidates);
@@ -117,12 +115,23 @@ void write_summary(Composition& c) {
   write_sentence(c, ranked.empty() ? 0 : ranked.back().total_months, listed);
 }
 
+// The targeted rows, the most months first.
 void write_targeted_summary(Composition& c) {
   std::vector<ListedSkill> listed;
   for (auto row = c.tally.rbegin(); row != c.tally.rend(); ++row) {
     if (row->skill_ref != 0) listed.push_back({skill_name(c, *row), &*row});
   }
   write_sentence(c, c.tally.empty() ? 0 : c.tally.back().total_months, listed);
+}
+
+}  // namespace
+
+void write_summary(Composition& c) {
+  if (c.filter.on()) {
+    write_targeted_summary(c);
+  } else {
+    write_ranked_summary(c);
+  }
 }
 
 }  // namespace vocato::build

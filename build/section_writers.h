@@ -16,11 +16,10 @@ void write_resume_header(ResumeWriter& writer, const records::HeaderRecord& head
                          std::string_view resume_name_line);
 
 void write_objective(Composition& composition);
-// The summary of the standard and accomplishments formats: the skills
-// ranked (the user picks three when more compete) and one sentence.
+// The summary: one sentence of the person's experience in the three best
+// skills (ranked; the user picks three when more compete), or in a
+// targeted résumé in the targeted skills.
 void write_summary(Composition& composition);
-// The summary of the targeted format, over the targeted skills.
-void write_targeted_summary(Composition& composition);
 void write_education(Composition& composition);
 void write_experience(Composition& composition);
 void write_accomplishments(Composition& composition);

@@ -469,7 +469,7 @@ TEST_F(SmallPersonTest, TheTargetedSummarySpeaksOfTheTargetedSkills) {
   past_slot(2, 9801, 10301, {1097, 1157, 0, 1181, 0, 0});
   past_slot(3, 10301, 10901, {1157, 0, 0, 0, 0, 0});
   // The targeted rows, the most months first.
-  EXPECT_EQ(compose_targeted(write_targeted_summary, {"COORDINATING", "", "CUSTOMER SERVICE"}),
+  EXPECT_EQ(compose_targeted(write_summary, {"COORDINATING", "", "CUSTOMER SERVICE"}),
             headed({"_1|SUMMARY:", " |",
                     " |     11 years of experience in CUSTOMER SERVICE and COORDINATING."}));
 }
