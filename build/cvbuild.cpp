@@ -12,6 +12,7 @@
 #include "build/section_writers.h"
 #include "build/targeted_skills_screen.h"
 #include "common/help_text.h"
+#include "platform/file_commit.h"
 #include "records/dates.h"
 #include "records/help_text_record.h"
 #include "records/person_files.h"
@@ -28,19 +29,24 @@ using records::PersonFile;
 // it keeps, and the format screen it always returns to.
 class ResumeComposer {
  public:
-  ResumeComposer(SessionBlock& session, SystemContext& system)
-      : ctx_(session, system),
-        help_(open(records::resume_help_file_name, records::HelpTextRecord::size)),
-        skills_(ctx_.guard,
-                open(records::skill_index_file_name(skill_drive_letter(ctx_.session)),
-                     records::SkillIndexEntry::size),
-                open(records::skill_table_file_name(skill_drive_letter(ctx_.session)),
-                     records::SkillRecord::size)),
-        person_(ctx_.guard, open_person(PersonFile::index), open_person(PersonFile::history)),
-        header_file_(open_person(PersonFile::header)) {}
+  ResumeComposer(SessionBlock& session, SystemContext& system) : ctx_(session, system) {}
 
   void run() {
     ctx_.toolkit.hide_cursor();
+    // What an interrupted save left is finished or undone before the
+    // person's files are read.
+    ctx_.guard.step([&] {
+      platform::recover_interrupted_commits(ctx_.drives(), data_drive_letter(ctx_.session));
+    });
+    ctx_.guard.step(
+        [&] { help_ = HelpTextFile::open(ctx_.drives(), records::resume_help_file_name); });
+    const char skill_drive = skill_drive_letter(ctx_.session);
+    skills_.emplace(
+        ctx_.guard,
+        open(records::skill_index_file_name(skill_drive), records::SkillIndexEntry::size),
+        open(records::skill_table_file_name(skill_drive), records::SkillRecord::size));
+    person_.emplace(ctx_.guard, open_person(PersonFile::index), open_person(PersonFile::history));
+    header_file_ = open_person(PersonFile::header);
     for (;;) format_screen();
   }
 
@@ -108,7 +114,7 @@ class ResumeComposer {
     session.resume_format_title = std::string(format.title);
     SkillTally tally =
         tally_skills(header, records::stored_today(ctx_.platform.clock.now()),
-                     [&](std::int16_t code) { return skills_.record_of_code(code); });
+                     [&](std::int16_t code) { return skills_->record_of_code(code); });
     session.skill_count = static_cast<std::int16_t>(tally.size());
     const auto order = choose_sections(ctx_.toolkit, format, help_, places_);
     if (!order) return false;
@@ -119,7 +125,7 @@ class ResumeComposer {
     TargetedFilter filter;
     if (format.targeted()) {
       const auto targeted =
-          ask_targeted_skills(ctx_.toolkit, skills_, tally, session.resume_name_line);
+          ask_targeted_skills(ctx_.toolkit, *skills_, tally, session.resume_name_line);
       if (!targeted) {
         text_file.discard();
         return false;
@@ -128,7 +134,7 @@ class ResumeComposer {
       session.skill_count = static_cast<std::int16_t>(tally.size());
       filter = targeted_filter_of(tally);
     }
-    Composition composition(ctx_, person_, header, skills_, tally, writer, filter);
+    Composition composition(ctx_, *person_, header, *skills_, tally, writer, filter);
     for (const int section : *order) {
       if (section >= 1 && static_cast<std::size_t>(section) <= format.sections.size()) {
         format.sections[static_cast<std::size_t>(section - 1)].writer(composition);
@@ -143,15 +149,15 @@ class ResumeComposer {
     std::vector<std::int16_t> codes;
     for (const TallyRow& row : tally) {
       references.push_back(row.skill_ref);
-      codes.push_back(skills_.code_at(row.skill_ref));
+      codes.push_back(skills_->code_at(row.skill_ref));
     }
     return TargetedFilter(std::move(references), std::move(codes));
   }
 
   ProgramContext ctx_;
-  HelpTextFile help_;
-  ResumeSkills skills_;
-  PersonRecords person_;
+  HelpTextFile help_{platform::RecordFile{}};  // a help file that is missing shows blank lines
+  std::optional<ResumeSkills> skills_;
+  std::optional<PersonRecords> person_;
   platform::RecordFile header_file_;
   MenuPlaces places_;
 };

@@ -12,6 +12,7 @@ namespace {
 
 namespace ascii = platform::ascii;
 namespace scan = platform::scan;
+using platform::is_char;
 using platform::is_extended;
 
 enum class Leave { forward, backward, end };
@@ -27,21 +28,18 @@ Leave edit_field(Toolkit& tk, const FieldPlace& place, std::string& value) {
   for (;;) {
     tk.move_cursor(place.row, place.col + p - 1);
     const platform::Key key = tk.next_key();
-    if (key.size() == 1) {
-      const auto code = static_cast<unsigned char>(key[0]);
-      if (code == ascii::enter || code == ascii::ctrl_f) return Leave::forward;
-      if (code == ascii::ctrl_a) return Leave::backward;
-      if (code == ascii::backspace) {
-        if (p > 1) --p;
-        value[static_cast<std::size_t>(p - 1)] = ' ';
-        tk.print_at(place.row, place.col + p - 1, " ", Role::data, LineEnd::no);
-        continue;
-      }
-      if (code >= 32 && code <= 126) {
-        value[static_cast<std::size_t>(p - 1)] = key[0];
-        tk.print_at(place.row, place.col + p - 1, key, Role::data, LineEnd::no);
-        if (++p > place.length) return Leave::forward;
-      }
+    if (is_char(key, ascii::enter) || is_char(key, ascii::ctrl_f)) return Leave::forward;
+    if (is_char(key, ascii::ctrl_a)) return Leave::backward;
+    if (is_char(key, ascii::backspace)) {
+      if (p > 1) --p;
+      value[static_cast<std::size_t>(p - 1)] = ' ';
+      tk.print_at(place.row, place.col + p - 1, " ", Role::data, LineEnd::no);
+      continue;
+    }
+    if (platform::types_a_character(key)) {
+      value[static_cast<std::size_t>(p - 1)] = key[0];
+      tk.print_at(place.row, place.col + p - 1, key, Role::data, LineEnd::no);
+      if (++p > place.length) return Leave::forward;
       continue;
     }
     if (is_extended(key, scan::down)) return Leave::forward;

@@ -27,8 +27,7 @@ std::string read_typed_line(ScreenWriter& writer, platform::KeySource& keys,
       writer.print_at(row, col + static_cast<int>(line.size()), " ", Role::current, LineEnd::no);
       continue;
     }
-    const auto code = static_cast<unsigned char>(key[0]);
-    if (code < 32 || code == 127 || line.size() >= max_length) continue;
+    if (!platform::types_a_character(key) || line.size() >= max_length) continue;
     writer.print_at(row, col + static_cast<int>(line.size()), key, Role::emphasis, LineEnd::no);
     line += key;
   }

@@ -187,11 +187,14 @@ TEST_F(CvoutputTest, ExportWritesNameDotResOnTheDataDrive) {
 
 TEST_F(CvoutputTest, AFullDiskWhileExportingLeavesTheOldFileWhole) {
   testing::write_file(on_b("SMITH.RES"), "the old resume");
-  machine.faults.fail(platform::Operation::write, "SMITH.$$$", platform::error_number::disk_full);
+  machine.faults.fail(platform::Operation::write, "SMITH.RES", platform::error_number::disk_full);
   EXPECT_EQ(run("QYsmith<Enter><Space>"), 1) << screen_dump(machine.screen);
   EXPECT_NE(screen_dump(machine.screen).find("*** Disk Full error ***"), std::string::npos);
   EXPECT_EQ(testing::read_file(on_b("SMITH.RES")), "the old resume");
-  EXPECT_FALSE(std::filesystem::exists(on_b("SMITH.$$$")));
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(machine.drive_dir('B')),
+                          std::filesystem::directory_iterator{}),
+            1)
+      << "no new copy is left";
 }
 
 }  // namespace

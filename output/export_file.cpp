@@ -1,35 +1,13 @@
 #include "output/export_file.h"
 
-#include <filesystem>
-#include <system_error>
+#include <algorithm>
+#include <cstdint>
+#include <span>
 
 #include "platform/cp437.h"
-#include "platform/dos_name.h"
-#include "platform/platform_error.h"
-#include "platform/text_file.h"
+#include "platform/file_commit.h"
 
 namespace vocato::output {
-
-namespace {
-
-// Removes the new file unless it was renamed into place.
-class NewFile {
- public:
-  explicit NewFile(std::filesystem::path path) : path_(std::move(path)) {}
-  ~NewFile() {
-    std::error_code ignored;
-    if (!committed_) std::filesystem::remove(path_, ignored);
-  }
-  NewFile(const NewFile&) = delete;
-  NewFile& operator=(const NewFile&) = delete;
-  void committed() { committed_ = true; }
-
- private:
-  std::filesystem::path path_;
-  bool committed_ = false;
-};
-
-}  // namespace
 
 std::vector<std::string> export_lines(const ResumeLines& lines) {
   std::vector<std::string> text;
@@ -43,30 +21,15 @@ std::vector<std::string> export_lines(const ResumeLines& lines) {
 
 void replace_text_file(platform::Drives& drives, std::string_view name,
                        const std::vector<std::string>& lines) {
-  const auto parsed = platform::parse_dos_name(name);
-  if (!parsed) {
-    throw platform::PlatformError(platform::error_number::bad_file_name,
-                                  "invalid file name " + std::string(name));
+  std::string text;
+  for (const std::string& line : lines) text += line + "\r\n";
+  // The whole text is one record of its own length in the new copy.
+  platform::FileCommit commit(drives);
+  platform::RecordFile& file = commit.add(name, std::max<std::size_t>(text.size(), 1));
+  if (!text.empty()) {
+    file.write(1, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
   }
-  const auto directory = drives.directory_of(parsed->drive);
-  if (!directory) {
-    throw platform::PlatformError(platform::error_number::disk_not_ready,
-                                  "no drive for " + std::string(name));
-  }
-  // The new file takes the name with the extension "$$$" on the same drive.
-  const std::string new_file = parsed->base + ".$$$";
-  const std::string drive = parsed->drive != 0 ? std::string(1, parsed->drive) + ":" : "";
-  NewFile cleanup(*directory / new_file);
-  platform::TextFile file = drives.create_text(drive + new_file);
-  for (const std::string& line : lines) file.write_line(line);
-  file.close();
-  std::error_code error;
-  std::filesystem::rename(*directory / new_file, *directory / parsed->file_name(), error);
-  if (error) {
-    throw platform::PlatformError(platform::error_number_from_errno(error.value()),
-                                  "rename to " + std::string(name));
-  }
-  cleanup.committed();
+  commit.commit();
 }
 
 }  // namespace vocato::output

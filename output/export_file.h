@@ -14,10 +14,10 @@ namespace vocato::output {
 // empty lines, header lines and headings ordinary ones.
 std::vector<std::string> export_lines(const ResumeLines& lines);
 
-// Writes `lines` as the whole text file `name` ("B:SMITH.RES"): a new file
-// is written and flushed beside the old one and then renamed over it, so a
-// full disk or a crash leaves the old file whole, never half of the new
-// one. Failures throw PlatformError, a name the file layer refuses as 64.
+// Writes `lines`, each followed by CR and LF, as the whole file `name`
+// ("B:SMITH.RES") in one commit of the drive layer: a full disk or a crash
+// leaves the old file whole, never half of the new one. Failures throw
+// PlatformError, a name the file layer refuses as 64.
 void replace_text_file(platform::Drives& drives, std::string_view name,
                        const std::vector<std::string>& lines);
 

@@ -54,7 +54,7 @@ TEST_F(WholeFileTest, ReplacesTheFileAndLeavesNothingElse) {
 
 TEST_F(WholeFileTest, AFailedWriteLeavesTheOldFileWhole) {
   testing::write_file(on_a("SMITH.RES"), "the old resume");
-  machine.faults.fail(platform::Operation::write, "SMITH.$$$", platform::error_number::disk_full);
+  machine.faults.fail(platform::Operation::write, "SMITH.RES", platform::error_number::disk_full);
   try {
     replace_text_file(*machine.drives, "A:SMITH.RES",
                       std::vector<std::string>(100, std::string(80, 'n')));
@@ -63,7 +63,10 @@ TEST_F(WholeFileTest, AFailedWriteLeavesTheOldFileWhole) {
     EXPECT_EQ(error.number(), platform::error_number::disk_full);
   }
   EXPECT_EQ(testing::read_file(on_a("SMITH.RES")), "the old resume");
-  EXPECT_FALSE(std::filesystem::exists(on_a("SMITH.$$$")));
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(machine.drive_dir('A')),
+                          std::filesystem::directory_iterator{}),
+            1)
+      << "no new copy is left";
 }
 
 TEST_F(WholeFileTest, NamesTheFileLayerRefusesAreRefused) {
