@@ -1,10 +1,12 @@
 #include "app/program_table.h"
 
 #include "build/cvbuild.h"
+#include "guide/cvguide.h"
 #include "hub/cvhub.h"
 #include "output/cvoutput.h"
 #include "pick/cvpick.h"
 #include "setup/cvsetup.h"
+#include "skills/cvskills.h"
 
 namespace vocato::app {
 
@@ -15,6 +17,8 @@ ProgramRegistry system_programs() {
   programs.add("CVHUB", hub::run_cvhub);
   programs.add("CVBUILD", build::run_cvbuild);
   programs.add("CVOUTPUT", output::run_cvoutput);
+  programs.add("CVSKILLS", skills::run_cvskills);
+  programs.add("CVGUIDE", guide::run_cvguide);
   return programs;
 }
 

@@ -1,0 +1,88 @@
+#include "skills/cvskills.h"
+
+#include "skills/catalog_files.h"
+#include "skills/catalog_help.h"
+#include "skills/catalog_screen.h"
+#include "skills/skills_printout.h"
+#include "skills/user_catalog_editor.h"
+#include "skills/user_catalog_save.h"
+
+namespace vocato::skills {
+
+namespace {
+
+enum Command { update = 1, forward_page, back_page, print, quit };
+
+MenuRequest command_line(long m) {
+  MenuRequest request;
+  request.items = {"Update", "Forward Page", "Back Page", "Print", "Quit"};
+  // The page commands are there only when there is more than one page.
+  const bool paged = m > skills_per_page;
+  request.hot_letters = paged ? "UFBPQ" : "U**PQ";
+  request.paging = paged;
+  request.top_row = 23;
+  request.left_col = 2;
+  request.allow_f1 = true;
+  return request;
+}
+
+}  // namespace
+
+void run_cvskills(SessionBlock& session, SystemContext& system) {
+  ProgramContext ctx(session, system);
+  Toolkit& tk = ctx.toolkit;
+  tk.clear_screen();
+  const CatalogSkills skills = read_catalog_skills(ctx);
+  UserCatalog catalog = read_user_catalog(ctx);
+  const long m = skills.count();
+  const int pages = page_count(m);
+  int page = 1;
+
+  draw_catalog_frame(tk);
+  show_page(tk, skills, page);
+  draw_user_panel(tk, catalog);
+
+  const CatalogSkillTest in_catalogs = [&](std::string_view name) {
+    return is_catalog_skill(ctx, m, name);
+  };
+  MenuRequest request = command_line(m);
+  for (bool first = true;; first = false) {
+    // The light bar starts on the command chosen last.
+    request.resume = !first;
+    tk.lightbar_menu(request);
+    if (request.key == "?") {
+      show_catalog_help(tk);
+      draw_user_catalog_box(tk, catalog);
+      draw_catalog_frame(tk);
+      show_page(tk, skills, page);
+      continue;
+    }
+    switch (request.selection) {
+      case update:
+        tk.clear_row(23);
+        edit_user_catalog(tk, catalog, in_catalogs);
+        break;
+      case forward_page:
+        if (page < pages) show_page(tk, skills, ++page);
+        break;
+      case back_page:
+        if (page > 1) show_page(tk, skills, --page);
+        break;
+      case print:
+        print_skills_list(ctx, skills, catalog);
+        break;
+      case quit:
+        tk.clear_row(23);
+        tk.print_at(23, 33, "saving...", Role::current, LineEnd::no);
+        if (save_user_catalog(ctx, catalog, m)) {
+          tk.print_at(23, 33, std::string(9, ' '), Role::current, LineEnd::no);
+          ctx.hand_over("CVHUB");
+        }
+        break;
+      default:
+        break;
+    }
+  }
+}
+
+}  // namespace vocato::skills
