@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -51,6 +52,10 @@ struct PageCase {
   std::string place_2;
   std::string place_40;
 };
+
+void PrintTo(const PageCase& c, std::ostream* os) {
+  *os << c.m << " skills, " << c.keys;
+}
 
 class CatalogPages : public CatalogTest, public ::testing::WithParamInterface<PageCase> {};
 
@@ -115,6 +120,10 @@ struct EditCase {
   std::vector<std::string> after;
 };
 
+void PrintTo(const EditCase& c, std::ostream* os) {
+  *os << c.what;
+}
+
 class CatalogEditing : public CatalogTest, public ::testing::WithParamInterface<EditCase> {};
 
 TEST_P(CatalogEditing, StoresWhatWasTyped) {
@@ -175,6 +184,10 @@ struct DuplicateCase {
   const char* typed;
   bool refused;
 };
+
+void PrintTo(const DuplicateCase& c, std::ostream* os) {
+  *os << c.m << " skills, " << c.typed;
+}
 
 class CatalogDuplicates : public CatalogTest,
                           public ::testing::WithParamInterface<DuplicateCase> {};

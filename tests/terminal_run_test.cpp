@@ -233,5 +233,28 @@ TEST_F(TerminalRun, EachFormatComposedShownAndExported) {
   EXPECT_FALSE(fs::exists(home_.path() / "home" / "SYSTEM" / "RESTEXT.DAT"));
 }
 
+TEST_F(TerminalRun, CatalogAndHelpFromTheMainMenu) {
+  start();
+  ASSERT_NO_FATAL_FAILURE(step("", "Press any key to continue"));
+  ASSERT_NO_FATAL_FAILURE(make_person("Ann Lee", "LEE"));
+
+  ASSERT_NO_FATAL_FAILURE(step("S", "Vocato!  Catalog", true));
+  ASSERT_NO_FATAL_FAILURE(step("PageDown", "User Catalog"));
+  ASSERT_NO_FATAL_FAILURE(step("U", "User Catalog", true));
+  pane_->send_keys("juggling", true);
+  ASSERT_NO_FATAL_FAILURE(step("End", "JUGGLING"));
+  ASSERT_NO_FATAL_FAILURE(step("Q", "Main Menu", true));
+  EXPECT_NE(read_file(home_.path() / "home" / "A" / "LEE.CAT").find("JUGGLING"),
+            std::string::npos);
+
+  ASSERT_NO_FATAL_FAILURE(step("H", "Vocato!   Help", true));
+  ASSERT_NO_FATAL_FAILURE(step("R", "Forward Page", true));
+  ASSERT_NO_FATAL_FAILURE(step("Q", "Review Lee B. Example", true));
+  ASSERT_NO_FATAL_FAILURE(step("H", "Press any key to continue", true));
+  ASSERT_NO_FATAL_FAILURE(step("Space", "How to get Help"));
+  ASSERT_NO_FATAL_FAILURE(step("Q", "Main Menu", true));
+  ASSERT_NO_FATAL_FAILURE(step("Q", "VOCATO-EXIT 0", true));
+}
+
 }  // namespace
 }  // namespace vocato::testing
