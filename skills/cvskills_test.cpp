@@ -170,6 +170,13 @@ INSTANTIATE_TEST_SUITE_P(
                  "<Bksp><Bksp><Bksp><Bksp><Bksp><End>",
                  {"", "BETA"}}));
 
+TEST_F(CatalogTest, ALetterBeyondAsciiIsRefusedWithABeep) {
+  with_tables(5);
+  ASSERT_EQ(run("Uz\xC3\xA9z"), Ending::keys_out);
+  EXPECT_EQ(text_from(9, 56, 20), padded("ZZ", 20)) << dump();
+  EXPECT_GE(machine.screen.beeps(), 1);
+}
+
 TEST_F(CatalogTest, EndFinishesTheEditingAtOnce) {
   with_tables(5, {"ALPHA"});
   ASSERT_EQ(run("Ux<End>"), End::keys_out);

@@ -19,7 +19,7 @@ using platform::extended_key;
 namespace scan = platform::scan;
 
 // What a key does in the field; keys with no action are ignored.
-enum class FieldAction { none, erase, right, store, end_down, end_up, end_finished };
+enum class FieldAction { none, refuse, erase, right, store, end_down, end_up, end_finished };
 
 FieldAction action_of(const platform::Key& key) {
   if (key == extended_key(scan::left)) return FieldAction::erase;
@@ -33,6 +33,8 @@ FieldAction action_of(const platform::Key& key) {
   if (c == pc::enter || c == pc::ctrl_f || c == tab) return FieldAction::end_down;
   if (c == pc::ctrl_a) return FieldAction::end_up;
   if (c >= 32 && c <= 126) return FieldAction::store;
+  // A letter beyond ASCII is not dropped without a word: it cannot be stored.
+  if (static_cast<unsigned char>(c) >= 128) return FieldAction::refuse;
   return FieldAction::none;
 }
 
@@ -52,6 +54,9 @@ EditDirection edit_field(Toolkit& toolkit, std::string& entry, int k, bool refus
     }
     switch (action_of(key)) {
       case FieldAction::none:
+        break;
+      case FieldAction::refuse:
+        toolkit.beep();
         break;
       case FieldAction::erase:
         p = std::max(1, p - 1);
