@@ -9,7 +9,6 @@ namespace vocato::guide {
 
 namespace {
 
-constexpr std::string_view add_help_file_name = "ADDHELP.DOC";
 constexpr int how_to_get_help_page = 5;
 
 enum HelpCommand { review = 1, print, how_to_get_help, quit };
@@ -23,7 +22,8 @@ void draw_help_menu_screen(Toolkit& tk) {
 }
 
 void show_how_to_get_help(ProgramContext& ctx) {
-  auto file = open_for_reading(ctx, add_help_file_name, HelpTextFile::record_length);
+  auto file =
+      open_for_reading(ctx, records::data_entry_help_file_name, records::HelpTextRecord::size);
   const HelpTextFile help(file ? std::move(*file) : platform::RecordFile{});
   show_help(ctx.toolkit, help, how_to_get_help_page, 1, 23);
 }
@@ -43,8 +43,7 @@ void run_cvguide(SessionBlock& session, SystemContext& system) {
   for (bool redraw = true;;) {
     if (redraw) draw_help_menu_screen(tk);
     redraw = true;
-    tk.lightbar_menu(request);
-    switch (request.selection) {
+    switch (tk.lightbar_menu(request).selection) {
       case review:
         review_sample(ctx);
         break;

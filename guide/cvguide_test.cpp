@@ -7,14 +7,17 @@
 #include <string>
 #include <vector>
 
-#include "common/run_control.h"
 #include "common/test_support/program_harness.h"
+#include "common/test_support/program_scenario.h"
+#include "common/test_support/screen_region.h"
 #include "common/test_support/screen_text.h"
 #include "common/text.h"
-#include "platform/scripted_keys.h"
+#include "platform/test_support/scratch_directory.h"
 
 namespace vocato::guide {
 namespace {
+
+using vocato::testing::printed_lines;
 
 // One page of the sample: the rows of its lines, each reading "PAGE n ROW r".
 struct SamplePage {
@@ -49,24 +52,17 @@ std::vector<SamplePage> all_pages(const std::vector<int>& rows) {
   return pages;
 }
 
-// The printed lines (the printer ends each with CR LF).
-std::vector<std::string> printed_lines(const std::string& printed) {
-  std::vector<std::string> lines;
-  std::size_t start = 0;
-  for (std::size_t end; (end = printed.find("\r\n", start)) != std::string::npos; start = end + 2) {
-    lines.push_back(printed.substr(start, end - start));
-  }
-  lines.push_back(printed.substr(start));
-  return lines;
-}
-
+// How a run of CVGUIDE ended: handed over to the main menu, waiting for a
+// key when the keys ran out, or the end of the run.
 enum class End { hub, keys_out, run_ended };
 
 class GuideTest : public ::testing::Test {
  protected:
   GuideTest() {
-    session.display_type = 2;
-    session.person_name = "Ann Lee ";
+    scenario.add_start("START", "CVGUIDE");
+    scenario.add("CVGUIDE", run_cvguide);
+    scenario.add_recorder("CVHUB");
+    session = vocato::testing::person_chosen_session();
     with_sample(all_pages({3, 10, 20}));
     std::string add_help;
     for (int n = 1; n <= 120; ++n) add_help += padded("ADD " + std::to_string(n), 78);
@@ -77,31 +73,19 @@ class GuideTest : public ::testing::Test {
     vocato::testing::write_file(machine.drive_dir(0) / "HELP.SCN", help_screen_file(pages));
   }
 
+  // Runs CVGUIDE from its start with `session`.
   End run(std::string_view keys) {
-    machine.type(keys);
-    platform::Platform platform = machine.platform();
-    ProgramRegistry programs;
-    programs.add("CVHUB", [](SessionBlock&, SystemContext&) {});
-    SystemContext system{platform, programs};
-    try {
-      run_cvguide(session, system);
-    } catch (const HandOver& hand_over) {
-      EXPECT_EQ(hand_over.program, "CVHUB");
-      return End::hub;
-    } catch (const RunEnded&) {
-      return End::run_ended;
-    } catch (const platform::KeysExhausted&) {
-      return End::keys_out;
-    }
-    ADD_FAILURE() << "the help program ended without a hand-over";
-    return End::keys_out;
+    scenario.start_session = session;
+    const auto outcome = scenario.run("START", keys);
+    if (outcome.keys_ran_out) return End::keys_out;
+    return scenario.recorded_program() == "CVHUB" ? End::hub : End::run_ended;
   }
 
   std::string text(int row, int first, int last) const {
     return vocato::testing::text_at(machine.screen, row, first, last);
   }
-  std::string text_from(int row, int col, const std::string& expected) const {
-    return text(row, col, col + static_cast<int>(expected.size()) - 1);
+  ::testing::AssertionResult shows(int row, int col, std::string_view expected) const {
+    return vocato::testing::screen_shows(machine.screen, row, col, expected);
   }
   std::string colours(int row, int col) const {
     return vocato::testing::colours_at(machine.screen, row, col);
@@ -119,6 +103,7 @@ class GuideTest : public ::testing::Test {
   }
 
   vocato::testing::Machine machine;
+  vocato::testing::ProgramScenario scenario{machine};
   SessionBlock session;
 };
 
@@ -126,12 +111,12 @@ TEST_F(GuideTest, HelpMenuInItsFrame) {
   ASSERT_EQ(run(""), End::keys_out);
   EXPECT_EQ(text(6, 4, 4), "\xC9") << dump();
   EXPECT_EQ(text(17, 74, 74), "\xBC");
-  EXPECT_EQ(text_from(6, 30, " Vocato!   Help "), " Vocato!   Help ");
+  EXPECT_TRUE(shows(6, 30, " Vocato!   Help "));
   EXPECT_EQ(colours(6, 30), "14/4");
-  EXPECT_EQ(text_from(10, 25, " Review Lee B. Example "), " Review Lee B. Example ");
-  EXPECT_EQ(text_from(11, 25, " Print Lee B. Example "), " Print Lee B. Example ");
-  EXPECT_EQ(text_from(12, 25, " How to get Help "), " How to get Help ");
-  EXPECT_EQ(text_from(13, 25, " Quit "), " Quit ");
+  EXPECT_TRUE(shows(10, 25, " Review Lee B. Example "));
+  EXPECT_TRUE(shows(11, 25, " Print Lee B. Example "));
+  EXPECT_TRUE(shows(12, 25, " How to get Help "));
+  EXPECT_TRUE(shows(13, 25, " Quit "));
   EXPECT_EQ(colours(10, 26), "14/4");
 }
 
@@ -140,8 +125,8 @@ TEST_F(GuideTest, ReviewShowsEachLineAtItsRow) {
   ASSERT_EQ(run("RF"), End::keys_out);
   EXPECT_EQ(rows_in_use(), (std::vector<int>{1, 7, 21})) << dump();
   EXPECT_EQ(text(7, 1, 77), padded(line_text(2, 7), 77));
-  EXPECT_EQ(text_from(22, 2, "      Forward Page      "), "      Forward Page      ");
-  EXPECT_EQ(text_from(22, 27, "        Back Page        "), "        Back Page        ");
+  EXPECT_TRUE(shows(22, 2, "      Forward Page      "));
+  EXPECT_TRUE(shows(22, 27, "        Back Page        "));
 }
 
 // Keys in the review and the page shown after them.
@@ -162,7 +147,7 @@ TEST_P(GuideReview, StaysBetweenPage1And17) {
   ASSERT_EQ(run(std::string("R") + c.keys), End::keys_out);
   EXPECT_EQ(text(3, 1, 20), padded(line_text(c.page, 3), 20)) << c.keys << "\n" << dump();
   const std::string message = "More information is needed before this option is available.";
-  EXPECT_EQ(text_from(23, 10, message) == message, c.refused) << c.keys << "\n" << dump();
+  EXPECT_EQ(bool(shows(23, 10, message)), c.refused) << c.keys << "\n" << dump();
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -188,7 +173,7 @@ TEST_F(GuideTest, APageThatIsMissingOrHasNoLinesIsEmpty) {
 
 TEST_F(GuideTest, QuitLeavesTheReviewForTheMenuAndTheMenuForTheHub) {
   ASSERT_EQ(run("RFQ"), End::keys_out);
-  EXPECT_EQ(text_from(6, 30, " Vocato!   Help "), " Vocato!   Help ") << dump();
+  EXPECT_TRUE(shows(6, 30, " Vocato!   Help ")) << dump();
   EXPECT_EQ(colours(10, 26), "14/4") << "the menu starts on its first item";
   EXPECT_EQ(run("RQQ"), End::hub);
 }
@@ -198,9 +183,9 @@ TEST_F(GuideTest, HowToGetHelpShowsPage5OfTheDataEntryHelp) {
   EXPECT_EQ(text(1, 1, 8), " ADD 81 ") << dump();
   EXPECT_EQ(text(20, 1, 9), " ADD 100 ");
   EXPECT_EQ(text(21, 1, 9), std::string(9, ' '));
-  EXPECT_EQ(text_from(23, 27, "Press any key to continue"), "Press any key to continue");
+  EXPECT_TRUE(shows(23, 27, "Press any key to continue"));
   ASSERT_EQ(run("H "), End::keys_out);
-  EXPECT_EQ(text_from(6, 30, " Vocato!   Help "), " Vocato!   Help ") << dump();
+  EXPECT_TRUE(shows(6, 30, " Vocato!   Help ")) << dump();
   EXPECT_EQ(text(1, 1, 8), std::string(8, ' '));
 }
 
@@ -225,9 +210,7 @@ TEST_F(GuideTest, PrintsEveryPageWithTheRowsCountedOnFromTheLastPrintedRow) {
   for (const char c : printed) form_feeds += c == '\f' ? 1 : 0;
   EXPECT_EQ(form_feeds, 17u);
   EXPECT_EQ(printed.substr(printed.size() - 3), "\f\r\n");
-  EXPECT_EQ(text_from(10, 25, " Review Lee B. Example "), " Review Lee B. Example ")
-      << "the menu comes back\n"
-      << dump();
+  EXPECT_TRUE(shows(10, 25, " Review Lee B. Example ")) << "the menu comes back\n" << dump();
 
   // A second printing starts again from row 0.
   ASSERT_EQ(run("P P "), End::keys_out);
@@ -251,9 +234,7 @@ TEST_F(GuideTest, PrintCarriesTheRowAcrossPagesDownwardsToo) {
 
 TEST_F(GuideTest, OnSingleSheetsPrintingWaitsAfterEachPageAndXEndsIt) {
   ASSERT_EQ(run("P "), End::keys_out);
-  EXPECT_EQ(text_from(23, 15, "Press X to Exit or any other key to continue ..."),
-            "Press X to Exit or any other key to continue ...")
-      << dump();
+  EXPECT_TRUE(shows(23, 15, "Press X to Exit or any other key to continue ...")) << dump();
   EXPECT_EQ(printed_lines(machine.printed()).size(), 22u) << "page 1 and its form feed";
 
   struct Case {

@@ -58,8 +58,7 @@ void review_sample(ProgramContext& ctx) {
     tk.clear_screen();
     show_sample_page(ctx, file, page);
     request.hot_letters = review_hot_letters(page);
-    tk.lightbar_menu(request);
-    switch (request.selection) {
+    switch (tk.lightbar_menu(request).selection) {
       case forward_page:
         ++page;
         break;

@@ -31,12 +31,7 @@ std::string numbered_help_file(int records) {
 
 // The hub entered as the person selection leaves it, for Ann Lee on drive A.
 void enter_hub(testing::Machine& machine, testing::ProgramScenario& scenario) {
-  SessionBlock& session = scenario.start_session;
-  session.data_drive = "A";
-  session.skill_drive = "A";
-  session.display_type = 2;
-  session.file_name = "LEE";
-  session.person_name = "Ann Lee ";
+  scenario.start_session = testing::person_chosen_session();
   scenario.add_start("START", "CVHUB");
   scenario.add("CVHUB", run_cvhub);
   testing::write_file(machine.drive_dir(0) / "HELP.DOC", numbered_help_file(140));

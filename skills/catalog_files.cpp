@@ -1,26 +1,17 @@
 #include "skills/catalog_files.h"
 
 #include "common/open_for_reading.h"
-#include "records/keyed_lookup.h"
 #include "records/skill_files.h"
-#include "records/skill_record.h"
+#include "records/skill_table.h"
 
 namespace vocato::skills {
 
-namespace {
-
-char drive_letter(const std::string& drive) {
-  return drive.empty() ? '\0' : drive[0];
-}
-
-}  // namespace
-
 std::string skill_table_name(const SessionBlock& session) {
-  return records::skill_table_file_name(drive_letter(session.skill_drive));
+  return records::skill_table_file_name(skill_drive_letter(session));
 }
 
 std::string person_file_name(const SessionBlock& session, records::PersonFile file) {
-  return records::person_file_name(drive_letter(session.data_drive), session.file_name, file);
+  return records::person_file_name(data_drive_letter(session), session.file_name, file);
 }
 
 CatalogSkills read_catalog_skills(ProgramContext& ctx) {
@@ -29,11 +20,9 @@ CatalogSkills read_catalog_skills(ProgramContext& ctx) {
   if (!table) return skills;
   ctx.guard.step([&] {
     skills.names.clear();
-    const long m = records::catalog_skill_count(*table);
-    records::SkillRecord record;
-    for (long r = 1; r <= m; ++r) {
-      record.read_from(*table, r);
-      skills.names.push_back(record.name());
+    const records::SkillTable skill_table(*table, records::catalog_skill_count(*table));
+    for (long r = 1; r <= skill_table.catalog_skill_count(); ++r) {
+      skills.names.push_back(skill_table.record(r).name());
     }
   });
   return skills;
@@ -55,7 +44,8 @@ bool is_catalog_skill(ProgramContext& ctx, long m, std::string_view name) {
   if (!table) return false;
   bool found = false;
   ctx.guard.step([&] {
-    found = records::find_key(*table, m, name, records::SkillSearch{.skip_user_tail = true}) != 0;
+    found = records::SkillTable(*table, m).find_by_name(
+                name, records::SkillSearch{.skip_user_tail = true}) != 0;
   });
   return found;
 }

@@ -2,9 +2,8 @@
 
 #include <cstdio>
 
-#include "common/run_control.h"
 #include "common/text.h"
-#include "platform/scripted_keys.h"
+#include "platform/test_support/scratch_directory.h"
 #include "skills/cvskills.h"
 
 namespace vocato::skills::test {
@@ -33,12 +32,10 @@ std::string user_records(const std::vector<std::string>& names) {
   return skill_records(slots);
 }
 
-CatalogTest::CatalogTest() {
-  session.data_drive = "A";
-  session.skill_drive = "A";
-  session.display_type = 2;
-  session.file_name = "LEE";
-  session.person_name = "Ann Lee ";
+CatalogTest::CatalogTest() : session(vocato::testing::person_chosen_session()) {
+  scenario.add_start("START", "CVSKILLS");
+  scenario.add("CVSKILLS", run_cvskills);
+  scenario.add_recorder("CVHUB");
 }
 
 void CatalogTest::with_tables(int m, const std::vector<std::string>& user) {
@@ -61,21 +58,11 @@ void CatalogTest::with_catalog_codes(std::string_view codes) {
 }
 
 End CatalogTest::run(std::string_view keys) {
-  machine.type(keys);
-  platform::Platform platform = machine.platform();
-  ProgramRegistry programs;
-  programs.add("CVHUB", [](SessionBlock&, SystemContext&) {});
-  SystemContext system{platform, programs};
-  try {
-    run_cvskills(session, system);
-  } catch (const HandOver& hand_over) {
-    EXPECT_EQ(hand_over.program, "CVHUB");
-    return End::hub;
-  } catch (const platform::KeysExhausted&) {
-    return End::keys_out;
-  }
-  ADD_FAILURE() << "the catalog ended without a hand-over";
-  return End::keys_out;
+  scenario.start_session = session;
+  const auto outcome = scenario.run("START", keys);
+  EXPECT_TRUE(outcome.keys_ran_out || scenario.recorded_program() == "CVHUB")
+      << "the catalog ended without a hand-over to the main menu";
+  return outcome.keys_ran_out ? End::keys_out : End::hub;
 }
 
 std::string CatalogTest::file_on_a(std::string_view name) const {

@@ -8,6 +8,7 @@
 
 #include "common/program.h"
 #include "common/test_support/program_harness.h"
+#include "common/test_support/program_scenario.h"
 #include "common/test_support/screen_text.h"
 
 namespace vocato::skills::test {
@@ -24,8 +25,8 @@ std::string user_records(const std::vector<std::string>& names);
 // a key when the keys ran out.
 enum class End { hub, keys_out };
 
-// The skills catalog on a test machine: the person LEE ("Ann Lee ") on drive
-// A, which is also the skill drive, on a colour display.
+// The skills catalog on a test machine, entered with the session the person
+// selection hands on (LEE, "Ann Lee ", drive A).
 class CatalogTest : public ::testing::Test {
  protected:
   CatalogTest();
@@ -35,6 +36,7 @@ class CatalogTest : public ::testing::Test {
   void with_tables(int m, const std::vector<std::string>& user = {});
   // The person's header with three catalog code groups ("0512  ").
   void with_catalog_codes(std::string_view codes);
+  // Runs CVSKILLS from its start with `session`.
   End run(std::string_view keys);
 
   std::string file_on_a(std::string_view name) const;
@@ -51,6 +53,7 @@ class CatalogTest : public ::testing::Test {
   std::string dump() const { return vocato::testing::screen_dump(machine.screen); }
 
   vocato::testing::Machine machine;
+  vocato::testing::ProgramScenario scenario{machine};
   SessionBlock session;
 };
 

@@ -49,15 +49,16 @@ void run_cvskills(SessionBlock& session, SystemContext& system) {
   for (bool first = true;; first = false) {
     // The light bar starts on the command chosen last.
     request.resume = !first;
-    tk.lightbar_menu(request);
-    if (request.key == "?") {
+    const MenuResult result = tk.lightbar_menu(request);
+    request.selection = result.selection;
+    if (result.help_asked()) {
       show_catalog_help(tk);
       draw_user_catalog_box(tk, catalog);
       draw_catalog_frame(tk);
       show_page(tk, skills, page);
       continue;
     }
-    switch (request.selection) {
+    switch (result.selection) {
       case update:
         tk.clear_row(23);
         edit_user_catalog(tk, catalog, in_catalogs);

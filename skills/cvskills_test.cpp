@@ -172,7 +172,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(CatalogTest, ALetterBeyondAsciiIsRefusedWithABeep) {
   with_tables(5);
-  ASSERT_EQ(run("Uz\xC3\xA9z"), Ending::keys_out);
+  ASSERT_EQ(run("Uz\xC3\xA9z"), End::keys_out);
   EXPECT_EQ(text_from(9, 56, 20), padded("ZZ", 20)) << dump();
   EXPECT_GE(machine.screen.beeps(), 1);
 }

@@ -70,7 +70,7 @@ void print_body(GuardedPrinter& printer, const CatalogSkills& skills, long first
 
 std::string skill_sets_line(const records::HeaderRecord& header) {
   std::string line = "Skill Sets: Baseset";
-  for (int g = 1; g <= records::HeaderRecord::catalog_code_count; ++g) {
+  for (int g = 1; g <= records::HeaderRecord::catalog_codes.count; ++g) {
     const records::Category* category = records::category_for_code(header.catalog_code(g));
     // A blank group ends the list, and so does a code that names no catalog.
     if (category == nullptr) break;

@@ -11,16 +11,7 @@
 namespace vocato::skills::test {
 namespace {
 
-// The printed lines (the printer ends each with CR LF).
-std::vector<std::string> printed_lines(const std::string& printed) {
-  std::vector<std::string> lines;
-  std::size_t start = 0;
-  for (std::size_t end; (end = printed.find("\r\n", start)) != std::string::npos; start = end + 2) {
-    lines.push_back(printed.substr(start, end - start));
-  }
-  lines.push_back(printed.substr(start));  // what follows the last line end
-  return lines;
-}
+using vocato::testing::printed_lines;
 
 // A skill in its 25-character print field.
 std::string field(const std::string& name) {
@@ -38,7 +29,9 @@ TEST(SkillSetsLine, NamesTheCatalogsUpToTheFirstBlankGroup) {
                         Case{"05  12", "Skill Sets: Baseset, Business"},
                         Case{"0599  ", "Skill Sets: Baseset, Business"}}) {
     records::HeaderRecord header;
-    header.set_text(records::HeaderRecord::catalog_codes_field, c.codes);
+    for (int g = 1; g <= 3; ++g) {
+      header.set_catalog_code(g, std::string_view(c.codes).substr(2 * (g - 1), 2));
+    }
     EXPECT_EQ(skill_sets_line(header), c.line) << c.codes;
   }
 }

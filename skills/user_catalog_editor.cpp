@@ -12,26 +12,27 @@ namespace vocato::skills {
 namespace {
 
 constexpr int width = records::skill_name_length;
-constexpr char tab = '\t';
 constexpr std::string_view duplicate_message = "DUPLICATE ON FILE   ";
 
-using platform::extended_key;
+using platform::is_char;
+using platform::is_extended;
+namespace ascii = platform::ascii;
 namespace scan = platform::scan;
 
 // What a key does in the field; keys with no action are ignored.
 enum class FieldAction { none, refuse, erase, right, store, end_down, end_up, end_finished };
 
 FieldAction action_of(const platform::Key& key) {
-  if (key == extended_key(scan::left)) return FieldAction::erase;
-  if (key == extended_key(scan::right)) return FieldAction::right;
-  if (key == extended_key(scan::end)) return FieldAction::end_finished;
-  if (key == extended_key(scan::down)) return FieldAction::end_down;
-  if (key == extended_key(scan::up)) return FieldAction::end_up;
+  if (is_extended(key, scan::left) || is_char(key, ascii::backspace)) return FieldAction::erase;
+  if (is_extended(key, scan::right)) return FieldAction::right;
+  if (is_extended(key, scan::end)) return FieldAction::end_finished;
+  if (is_extended(key, scan::down) || is_char(key, ascii::enter) || is_char(key, ascii::ctrl_f) ||
+      is_char(key, ascii::tab)) {
+    return FieldAction::end_down;
+  }
+  if (is_extended(key, scan::up) || is_char(key, ascii::ctrl_a)) return FieldAction::end_up;
   if (key.size() != 1) return FieldAction::none;
   const char c = key[0];
-  if (c == pc::backspace) return FieldAction::erase;
-  if (c == pc::enter || c == pc::ctrl_f || c == tab) return FieldAction::end_down;
-  if (c == pc::ctrl_a) return FieldAction::end_up;
   if (c >= 32 && c <= 126) return FieldAction::store;
   // A letter beyond ASCII is not dropped without a word: it cannot be stored.
   if (static_cast<unsigned char>(c) >= 128) return FieldAction::refuse;

@@ -60,7 +60,7 @@ std::string skill_record(int code, const std::string& name) {
 }
 
 TEST(CatalogAndHelp, TheSkillsCatalogPagesEditsPrintsAndSavesTheUserCatalog) {
-  TemporaryHome home;
+  ScratchDirectory home;
   const fs::path root = home.path() / "home";
   // A base set of 41 skills, so that the catalog has two pages.
   write_records(root / "SYSTEM" / "BASESET", 41, 22, [](int n) {
@@ -83,12 +83,12 @@ TEST(CatalogAndHelp, TheSkillsCatalogPagesEditsPrintsAndSavesTheUserCatalog) {
 
   std::string user_catalog;
   for (int k = 1; k <= 10; ++k) user_catalog += skill_record(32000 + k, k == 1 ? "JUGGLING" : "");
-  EXPECT_EQ(read_whole_file(root / "A" / "LEE.CAT"), user_catalog);
-  const std::string table = read_whole_file(root / "A" / "TMP.SKL");
+  EXPECT_EQ(read_file(root / "A" / "LEE.CAT"), user_catalog);
+  const std::string table = read_file(root / "A" / "TMP.SKL");
   ASSERT_EQ(table.size(), 51u * 22u);
   EXPECT_EQ(table.substr(41 * 22), user_catalog);
 
-  const std::string printed = read_whole_file(root / "PRINTER.TXT");
+  const std::string printed = read_file(root / "PRINTER.TXT");
   for (const char* text : {"Date : 12-22-2026", "Time : 10:30:00", "Skills List for: Ann Lee",
                            "Skill Sets: Baseset", "'Users Catalog'", "SKILL 041", "JUGGLING"}) {
     EXPECT_NE(printed.find(text), std::string::npos) << text << "\n" << printed;
@@ -97,7 +97,7 @@ TEST(CatalogAndHelp, TheSkillsCatalogPagesEditsPrintsAndSavesTheUserCatalog) {
 }
 
 TEST(CatalogAndHelp, TheHelpProgramReviewsShowsHelpAndPrintsTheSample) {
-  TemporaryHome home;
+  ScratchDirectory home;
   const fs::path root = home.path() / "home";
   // HELP.SCN: per page a head record and one line at row 5.
   write_records(root / "SYSTEM" / "HELP.SCN", 34, 86, [](int n) {
@@ -119,7 +119,7 @@ TEST(CatalogAndHelp, TheHelpProgramReviewsShowsHelpAndPrintsTheSample) {
   EXPECT_NE(screen_text(snapshots.back()).find("Main Menu"), std::string::npos)
       << screen_text(snapshots.back());
 
-  const std::string printed = read_whole_file(root / "PRINTER.TXT");
+  const std::string printed = read_file(root / "PRINTER.TXT");
   EXPECT_EQ(count_of(printed, '\f'), 17u) << printed;
   EXPECT_EQ(printed.find("SAMPLE PAGE 1"), 4u * 2u) << "four empty lines before row 5";
   EXPECT_NE(printed.find("SAMPLE PAGE 17"), std::string::npos);

@@ -49,4 +49,15 @@ platform::Platform Machine::platform() {
   return platform::Platform{screen, *keys_, *drives, *printer, clock};
 }
 
+std::vector<std::string> printed_lines(const std::string& printed) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  for (std::size_t end; (end = printed.find("\r\n", start)) != std::string::npos;
+       start = end + 2) {
+    lines.push_back(printed.substr(start, end - start));
+  }
+  lines.push_back(printed.substr(start));
+  return lines;
+}
+
 }  // namespace vocato::testing

@@ -61,4 +61,8 @@ class Machine {
   platform::MemoryPrinterPort* printer_port_ = nullptr;
 };
 
+// Printed output cut at the printer's line ends (CR LF); the last element is
+// what follows the last line end.
+std::vector<std::string> printed_lines(const std::string& printed);
+
 }  // namespace vocato::testing

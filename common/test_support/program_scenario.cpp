@@ -5,6 +5,16 @@
 
 namespace vocato::testing {
 
+SessionBlock person_chosen_session() {
+  SessionBlock session;
+  session.data_drive = "A";
+  session.skill_drive = "A";
+  session.display_type = display::colour;
+  session.file_name = "LEE";
+  session.person_name = "Ann Lee ";
+  return session;
+}
+
 void ProgramScenario::add_start(std::string name, std::string next) {
   programs_.add(std::move(name),
                 [this, next = std::move(next)](SessionBlock& session, SystemContext&) {

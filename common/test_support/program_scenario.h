@@ -18,6 +18,10 @@ struct RunOutcome {
   int status = -1;            // the exit status when the run ended
 };
 
+// The session block as the person selection hands it on to the main menu:
+// data and skill drive A, a colour display, the person "Ann Lee " filed as LEE.
+SessionBlock person_chosen_session();
+
 // A run of the system on a test machine: the programs under test beside
 // stubs that stand for the rest. The start stub puts `start_session` in
 // place and hands over, as the program before would; a recording stub keeps
