@@ -136,6 +136,7 @@ struct ReviewCase {
   bool refused;  // the not-available message is showing
 };
 
+// NOLINTNEXTLINE(readability-identifier-naming)
 void PrintTo(const ReviewCase& c, std::ostream* os) {
   *os << "R" << c.keys;
 }

@@ -13,7 +13,7 @@
 namespace vocato::skills::test {
 namespace {
 
-const std::string blank_place(20, ' ');
+constexpr std::size_t skill_record_size = 22;
 
 TEST_F(CatalogTest, DrawsTheCatalogTheUserPanelAndTheCommandLine) {
   with_tables(45, {"JUGGLING", "", "KNITTING"});
@@ -53,6 +53,7 @@ struct PageCase {
   std::string place_40;
 };
 
+// NOLINTNEXTLINE(readability-identifier-naming)
 void PrintTo(const PageCase& c, std::ostream* os) {
   *os << c.m << " skills, " << c.keys;
 }
@@ -97,9 +98,10 @@ TEST_F(CatalogTest, TheLightBarStartsOnTheCommandChosenLast) {
 TEST_F(CatalogTest, QuitWritesAllTenSlotsAndTheTableTailUnchangedOrNot) {
   with_tables(3, {"ALPHA", "", "GAMMA"});
   // A catalog cut short: the slots not on file are free.
-  vocato::testing::write_file(machine.drive_dir('A') / "LEE.CAT",
-                              user_records({"ALPHA", "", "GAMMA"}).substr(0, 3 * 22));
-  const std::string sorted_part = file_on_a("TMP.SKL").substr(0, 3 * 22);
+  vocato::testing::write_file(
+      machine.drive_dir('A') / "LEE.CAT",
+      user_records({"ALPHA", "", "GAMMA"}).substr(0, 3 * skill_record_size));
+  const std::string sorted_part = file_on_a("TMP.SKL").substr(0, 3 * skill_record_size);
   ASSERT_EQ(run("Q"), End::hub);
   EXPECT_EQ(file_on_a("LEE.CAT"), user_records({"ALPHA", "", "GAMMA"}));
   EXPECT_EQ(file_on_a("TMP.SKL"), sorted_part + user_records({"ALPHA", "", "GAMMA"}));
@@ -120,6 +122,7 @@ struct EditCase {
   std::vector<std::string> after;
 };
 
+// NOLINTNEXTLINE(readability-identifier-naming)
 void PrintTo(const EditCase& c, std::ostream* os) {
   *os << c.what;
 }
@@ -131,7 +134,7 @@ TEST_P(CatalogEditing, StoresWhatWasTyped) {
   with_tables(5, c.before);
   ASSERT_EQ(run("U" + c.keys + "Q"), End::hub) << c.what << "\n" << dump();
   EXPECT_EQ(file_on_a("LEE.CAT"), user_records(c.after)) << c.what;
-  EXPECT_EQ(file_on_a("TMP.SKL").substr(5 * 22), user_records(c.after)) << c.what;
+  EXPECT_EQ(file_on_a("TMP.SKL").substr(5 * skill_record_size), user_records(c.after)) << c.what;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -192,6 +195,7 @@ struct DuplicateCase {
   bool refused;
 };
 
+// NOLINTNEXTLINE(readability-identifier-naming)
 void PrintTo(const DuplicateCase& c, std::ostream* os) {
   *os << c.m << " skills, " << c.typed;
 }

@@ -29,8 +29,9 @@ TEST(SkillSetsLine, NamesTheCatalogsUpToTheFirstBlankGroup) {
                         Case{"05  12", "Skill Sets: Baseset, Business"},
                         Case{"0599  ", "Skill Sets: Baseset, Business"}}) {
     records::HeaderRecord header;
-    for (int g = 1; g <= 3; ++g) {
-      header.set_catalog_code(g, std::string_view(c.codes).substr(2 * (g - 1), 2));
+    for (std::size_t g = 1; g <= 3; ++g) {
+      header.set_catalog_code(static_cast<int>(g),
+                              std::string_view(c.codes).substr(2 * (g - 1), 2));
     }
     EXPECT_EQ(skill_sets_line(header), c.line) << c.codes;
   }
@@ -55,7 +56,7 @@ TEST_F(CatalogTest, PrintsTwoColumnsAndTheUserCatalogOnPage1AndThreeColumnsAfter
   EXPECT_EQ(lines[5], "");
   EXPECT_EQ(lines[6], std::string(80, '-'));
 
-  const auto page_1 = [&](int line) { return lines[static_cast<std::size_t>(6 + line)]; };
+  const auto page_1 = [&](std::size_t line) { return lines[6 + line]; };
   EXPECT_EQ(page_1(1), "  " + field("SKILL 001") + field("SKILL 051") + "'Users Catalog'");
   EXPECT_EQ(page_1(2), "  " + field("SKILL 002") + field("SKILL 052") + "---------------");
   EXPECT_EQ(page_1(3), "  " + field("SKILL 003") + field("SKILL 053"));
@@ -67,7 +68,7 @@ TEST_F(CatalogTest, PrintsTwoColumnsAndTheUserCatalogOnPage1AndThreeColumnsAfter
 
   EXPECT_EQ(lines[57], "\f");
   EXPECT_EQ(lines[59].substr(lines[59].size() - 7), "Page  2");
-  const auto page_2 = [&](int line) { return lines[static_cast<std::size_t>(64 + line)]; };
+  const auto page_2 = [&](std::size_t line) { return lines[64 + line]; };
   EXPECT_EQ(page_2(1), "  " + field("SKILL 101"));
   EXPECT_EQ(page_2(20), "  " + field("SKILL 120"));
   EXPECT_EQ(page_2(21), "  ");

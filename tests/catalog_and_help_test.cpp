@@ -86,7 +86,7 @@ TEST(CatalogAndHelp, TheSkillsCatalogPagesEditsPrintsAndSavesTheUserCatalog) {
   EXPECT_EQ(read_file(root / "A" / "LEE.CAT"), user_catalog);
   const std::string table = read_file(root / "A" / "TMP.SKL");
   ASSERT_EQ(table.size(), 51u * 22u);
-  EXPECT_EQ(table.substr(41 * 22), user_catalog);
+  EXPECT_EQ(table.substr(41 * std::size_t{22}), user_catalog);
 
   const std::string printed = read_file(root / "PRINTER.TXT");
   for (const char* text : {"Date : 12-22-2026", "Time : 10:30:00", "Skills List for: Ann Lee",
