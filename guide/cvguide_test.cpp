@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -13,6 +12,7 @@
 #include "common/test_support/screen_text.h"
 #include "common/text.h"
 #include "platform/test_support/scratch_directory.h"
+#include "records/screen_record.h"
 
 namespace vocato::guide {
 namespace {
@@ -29,19 +29,17 @@ std::string line_text(int page, int row) {
   return "PAGE " + std::to_string(page) + " ROW " + std::to_string(row);
 }
 
-std::string help_screen_record(int page, int row, int count, const std::string& text) {
-  char numbers[8];
-  std::snprintf(numbers, sizeof numbers, "%2d%2d%2d", page, row, count);
-  return numbers + padded(text, 77) + "   ";
-}
-
 // HELP.SCN: per page a head record with the line count, then the lines.
 std::string help_screen_file(const std::vector<SamplePage>& pages) {
   std::string bytes;
+  const auto append = [&](const records::ScreenRecord& record) {
+    bytes.append(record.bytes().begin(), record.bytes().end());
+  };
   for (const SamplePage& p : pages) {
-    bytes += help_screen_record(p.page, 0, static_cast<int>(p.rows.size()), "HEAD");
-    for (const int row : p.rows)
-      bytes += help_screen_record(p.page, row, 0, line_text(p.page, row));
+    append(records::ScreenRecord::header(p.page, 'A', static_cast<int>(p.rows.size())));
+    for (const int row : p.rows) {
+      append(records::ScreenRecord::text_line(p.page, row, "  ", line_text(p.page, row)));
+    }
   }
   return bytes;
 }

@@ -6,8 +6,6 @@ namespace vocato::guide {
 
 namespace {
 
-constexpr std::string_view help_screen_file_name = "HELP.SCN";
-
 enum ReviewCommand { forward_page = 1, back_page, quit_review };
 
 // No going back from page 1, no going on from the last page.
@@ -19,35 +17,27 @@ std::string review_hot_letters(int page) {
 
 }  // namespace
 
-HelpScreenFile open_sample(ProgramContext& ctx) {
-  return HelpScreenFile(open_for_reading(ctx, help_screen_file_name, HelpScreenRecord::size));
+records::ScreenDefinitions read_sample(ProgramContext& ctx) {
+  records::ScreenDefinitions sample;
+  const auto file =
+      open_for_reading(ctx, records::help_screen_file_name, records::HelpScreenRecord::size);
+  if (file) ctx.guard.step([&] { sample = records::ScreenDefinitions::read(*file); });
+  return sample;
 }
 
-HelpScreenRecord read_sample_record(ProgramContext& ctx, const HelpScreenFile& file, long number) {
-  HelpScreenRecord record;
-  if (!ctx.guard.step([&] { record = file.record(number); })) record = HelpScreenRecord{};
-  return record;
-}
-
-void show_sample_page(ProgramContext& ctx, const HelpScreenFile& file, int page) {
-  const long records = file.record_count();
-  long head = 1;
-  while (head <= records && read_sample_record(ctx, file, head).page != page) ++head;
-  if (head > records) return;
-  const int lines = read_sample_record(ctx, file, head).line_count;
-  for (long i = 1; i <= lines && head + i <= records; ++i) {
-    const HelpScreenRecord line = read_sample_record(ctx, file, head + i);
+void show_sample_page(Toolkit& toolkit, const records::ScreenDefinitions& sample, int page) {
+  for (const records::ScreenLine& line : sample.help_page(page)) {
     // Rows beyond the toolkit's 24 are no place for a line; a line end on
     // row 24 would scroll the screen.
     if (line.row < 1 || line.row > 24) continue;
-    ctx.toolkit.print_at(line.row, 1, line.text, Role::current,
-                         line.row == 24 ? LineEnd::no : LineEnd::yes);
+    toolkit.print_at(line.row, 1, line.text, Role::current,
+                     line.row == 24 ? LineEnd::no : LineEnd::yes);
   }
 }
 
 void review_sample(ProgramContext& ctx) {
   Toolkit& tk = ctx.toolkit;
-  const HelpScreenFile file = open_sample(ctx);
+  const records::ScreenDefinitions sample = read_sample(ctx);
   int page = 1;
   MenuRequest request;
   request.items = {"Forward Page", "Back Page", "Quit"};
@@ -56,7 +46,7 @@ void review_sample(ProgramContext& ctx) {
   request.paging = true;
   for (;;) {
     tk.clear_screen();
-    show_sample_page(ctx, file, page);
+    show_sample_page(tk, sample, page);
     request.hot_letters = review_hot_letters(page);
     switch (tk.lightbar_menu(request).selection) {
       case forward_page:

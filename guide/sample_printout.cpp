@@ -17,7 +17,7 @@ constexpr std::string_view ready_message =
 
 void print_sample(ProgramContext& ctx) {
   Toolkit& tk = ctx.toolkit;
-  const HelpScreenFile file = open_sample(ctx);
+  const records::ScreenDefinitions sample = read_sample(ctx);
   const std::string key = ready_printer_pause(tk, 22, 2, ready_message, false);
   if (key == "Q" || key == "q") return;
 
@@ -26,14 +26,14 @@ void print_sample(ProgramContext& ctx) {
   long current = 1;
   for (int page = 1; page <= sample_page_count;) {
     // The record after the one in hand: the page's first line, past its head.
-    HelpScreenRecord record = read_sample_record(ctx, file, ++current);
-    while (record.page == page) {
+    records::HelpScreenRecord record = sample.record(++current);
+    while (record.number() == page) {
       tk.print_at(23, 36, "...printing...", Role::emphasis, LineEnd::no);
-      for (int blank = record.row - previous_row - 1; blank > 0; --blank) printer.line_end();
-      printer.line(record.text);
-      previous_row = record.row;
+      for (int blank = record.row() - previous_row - 1; blank > 0; --blank) printer.line_end();
+      printer.line(record.line_text());
+      previous_row = record.row();
       tk.print_at(23, 36, std::string(14, ' '), Role::current, LineEnd::no);
-      record = read_sample_record(ctx, file, ++current);
+      record = sample.record(++current);
     }
     ++page;
     printer.form_feed();

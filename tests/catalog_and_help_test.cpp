@@ -125,5 +125,22 @@ TEST(CatalogAndHelp, TheHelpProgramReviewsShowsHelpAndPrintsTheSample) {
   EXPECT_NE(printed.find("SAMPLE PAGE 17"), std::string::npos);
 }
 
+TEST(CatalogAndHelp, TheShippedSamplePersonIsReviewedToItsLastPageAndPrinted) {
+  ScratchDirectory home;
+  const fs::path root = home.path() / "home";
+  std::string keys = std::string(first_run_to_main_menu) + "HR" + std::string(16, 'F') + "Q";
+  keys += "P " + std::string(17, ' ') + "Q";
+  const HeadlessRun run = run_headless(home, keys);
+  ASSERT_EQ(run.result.status, 3) << run.result.error_output;
+  const auto snapshots = parse_snapshots(run.screens);
+  EXPECT_TRUE(any_snapshot_shows(snapshots, 1, "DEMOGRAPHICS"));
+  EXPECT_TRUE(any_snapshot_shows(snapshots, 1, "Lee B. Example"));
+  EXPECT_TRUE(any_snapshot_shows(snapshots, 1, "FILENOTES"));
+  const std::string printed = read_file(root / "PRINTER.TXT");
+  EXPECT_EQ(count_of(printed, '\f'), 17u);
+  EXPECT_NE(printed.find("DEMOGRAPHICS"), std::string::npos);
+  EXPECT_NE(printed.find("FILENOTES"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace vocato::testing
