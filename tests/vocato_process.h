@@ -46,16 +46,17 @@ std::string screen_text(const Snapshot& snapshot);
 // The rows of a snapshot, each ended by a line feed.
 std::string screen_text(const Snapshot& snapshot);
 
-// The keys of a first run: the title, the configuration (date kept, drive
-// A, single sheets, colour kept), a new person "Ann Lee" filed as LEE, the
-// catalogs as they are, and Quit in the main menu.
-inline constexpr const char* first_run_keys =
+// The keys of a first run up to the main menu: the title, the configuration
+// (date kept, drive A, single sheets, colour kept), a new person "Ann Lee"
+// filed as LEE, and the catalogs as they are.
+inline constexpr const char* first_run_to_main_menu =
     "<Space>"
     "<Enter><Enter><Enter>an<Enter>"
     "C"
     "S<Enter>Ann Lee<Enter>LEE<Enter>"
-    "C"
-    "Q";
+    "C";
+// A first run and Quit in the main menu.
+inline const std::string first_run_keys = std::string(first_run_to_main_menu) + "Q";
 
 // Number of Unicode characters in a UTF-8 text.
 std::size_t utf8_length(const std::string& text);
