@@ -1,7 +1,6 @@
 #include "guide/cvguide.h"
 
 #include "common/help_text.h"
-#include "common/open_for_reading.h"
 #include "guide/sample_person.h"
 #include "guide/sample_printout.h"
 
@@ -22,9 +21,10 @@ void draw_help_menu_screen(Toolkit& tk) {
 }
 
 void show_how_to_get_help(ProgramContext& ctx) {
-  auto file =
-      open_for_reading(ctx, records::data_entry_help_file_name, records::HelpTextRecord::size);
-  const HelpTextFile help(file ? std::move(*file) : platform::RecordFile{});
+  // A help file that cannot be opened shows blank lines, as a missing one does.
+  HelpTextFile help{platform::RecordFile()};
+  ctx.guard.step(
+      [&] { help = HelpTextFile::open(ctx.drives(), records::data_entry_help_file_name); });
   show_help(ctx.toolkit, help, how_to_get_help_page, 1, 23);
 }
 

@@ -261,7 +261,8 @@ TEST_F(GuideTest, QAtTheFirstPrintingPromptPrintsNothing) {
 
 TEST_F(GuideTest, AFatalDiskErrorEndsTheRunWithTheHelpProgramsOwnWords) {
   machine.faults.fail(platform::Operation::open, "HELP.SCN", 61);
-  ASSERT_EQ(run("R"), End::run_ended);
+  // The message waits for a key before the run ends.
+  ASSERT_EQ(run("R "), End::run_ended);
   std::string screen;
   for (int row = 1; row <= 24; ++row) screen += vocato::testing::row_text(machine.screen, row);
   EXPECT_NE(screen.find("       use `V' to start Vocato! "), std::string::npos) << dump();

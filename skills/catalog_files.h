@@ -8,12 +8,13 @@
 #include "common/program.h"
 #include "records/catalog_slot.h"
 #include "records/person_files.h"
+#include "records/user_catalog_files.h"
 
 namespace vocato::skills {
 
 // The person's user catalog as the program edits it: ten entries of 20
 // characters, a blank entry being a free place.
-using UserCatalog = std::array<std::string, records::user_catalog_size>;
+using UserCatalog = records::UserCatalogNames;
 
 // The catalog skills of the working skill table: the names of records
 // 1..m of TMP.SKL, the user-catalog records after them left out.

@@ -1,5 +1,6 @@
 #include "skills/cvskills.h"
 
+#include "platform/file_commit.h"
 #include "skills/catalog_files.h"
 #include "skills/catalog_help.h"
 #include "skills/catalog_screen.h"
@@ -32,6 +33,14 @@ void run_cvskills(SessionBlock& session, SystemContext& system) {
   ProgramContext ctx(session, system);
   Toolkit& tk = ctx.toolkit;
   tk.clear_screen();
+  // What an interrupted save left is finished or undone before the files
+  // are read.
+  ctx.guard.step(
+      [&] { platform::recover_interrupted_commits(ctx.drives(), data_drive_letter(session)); });
+  if (skill_drive_letter(session) != data_drive_letter(session)) {
+    ctx.guard.step(
+        [&] { platform::recover_interrupted_commits(ctx.drives(), skill_drive_letter(session)); });
+  }
   const CatalogSkills skills = read_catalog_skills(ctx);
   UserCatalog catalog = read_user_catalog(ctx);
   const long m = skills.count();

@@ -266,22 +266,57 @@ TEST_F(CatalogTest, F1ShowsTheTwoHelpBlocksThenRedraws) {
   EXPECT_EQ(colours(23, 19), bar) << "the command line resumes on Forward Page";
 }
 
-TEST_F(CatalogTest, ADiskErrorAtQuitSaysSoKeepsTheFilesAndStaysInTheProgram) {
+// A step of Quit's commit that fails, and the message it gives.
+struct QuitFault {
+  platform::Operation operation;
+  const char* name;
+  int error;
+  const char* cause;
+};
+
+// NOLINTNEXTLINE(readability-identifier-naming)
+void PrintTo(const QuitFault& c, std::ostream* os) {
+  *os << c.name << " " << c.error;
+}
+
+class CatalogQuitFaults : public CatalogTest, public ::testing::WithParamInterface<QuitFault> {};
+
+TEST_P(CatalogQuitFaults, SayWhyKeepTheFilesTogetherAndStayInTheProgram) {
+  const QuitFault& c = GetParam();
   with_tables(5);
+  const std::string old_table = file_on_a("TMP.SKL");
+  const std::string old_catalog = file_on_a("LEE.CAT");
+  machine.faults.fail(c.operation, c.name, c.error);
+  ASSERT_EQ(run("Ubeta<End>Q"), End::keys_out);
+  const std::string message = std::string("Not saved: ") + c.cause + " (A:LEE.CAT and A:TMP.SKL).";
+  EXPECT_EQ(text_from(23, 2, message.size()), message) << dump();
+  EXPECT_EQ(text_from(24, 27, 25), "Press any key to continue");
+
+  // The next start finishes or undoes what the failed commit left.
+  ASSERT_EQ(run(""), End::keys_out);
   const std::string table = file_on_a("TMP.SKL");
   const std::string catalog = file_on_a("LEE.CAT");
-  machine.faults.fail(platform::Operation::write, "LEE.CAT", 61);
-  ASSERT_EQ(run("Ubeta<End>Q"), End::keys_out);
-  EXPECT_EQ(text_from(23, 2, 40), "Not saved: the disk is full (A:LEE.CAT).") << dump();
-  EXPECT_EQ(text_from(24, 27, 25), "Press any key to continue");
-  EXPECT_EQ(file_on_a("LEE.CAT"), catalog);
-  EXPECT_EQ(file_on_a("TMP.SKL"), table);
+  const bool as_they_were = table == old_table && catalog == old_catalog;
+  const bool both_new =
+      table == old_table.substr(0, 5 * skill_record_size) + user_records({"BETA"}) &&
+      catalog == user_records({"BETA"});
+  EXPECT_TRUE(as_they_were || both_new);
 
-  // What was typed is still there after the refusal: Quit saves it.
-  machine.faults.fail(platform::Operation::write, "LEE.CAT", 61);
+  // What was typed is still there after the refusal: a key, and Quit saves it.
+  machine.faults.fail(c.operation, c.name, c.error);
   ASSERT_EQ(run("Ubeta<End>Q Q"), End::hub) << dump();
   EXPECT_EQ(file_on_a("LEE.CAT"), user_records({"BETA"}));
+  EXPECT_EQ(file_on_a("TMP.SKL").substr(5 * skill_record_size), user_records({"BETA"}));
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Skills, CatalogQuitFaults,
+    ::testing::Values(
+        QuitFault{platform::Operation::write, "LEE.CAT", 61, "the disk is full"},
+        QuitFault{platform::Operation::write, "TMP.SKL", 70, "the disk is write-protected"},
+        QuitFault{platform::Operation::sync, "TMP.SKL", 57, "a device I/O error"},
+        QuitFault{platform::Operation::rename, ".vocato-commit", 72, "a disk media error"},
+        QuitFault{platform::Operation::rename, "TMP.SKL", 57, "a device I/O error"}));
 
 }  // namespace
 }  // namespace vocato::skills::test
