@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -13,20 +11,10 @@
 namespace vocato::records {
 namespace {
 
-namespace fs = std::filesystem;
 using platform::test::ChildEnd;
 using platform::test::run_killed_at;
 
-using Files = std::map<std::string, std::vector<std::uint8_t>>;
-
-Files files_on(const testing::TestDrive& drive) {
-  Files files;
-  for (const auto& entry : fs::directory_iterator(drive.dir())) {
-    const std::string name = entry.path().filename().string();
-    files[name] = drive.bytes_of(name);
-  }
-  return files;
-}
+using Files = testing::TestDrive::Files;
 
 const HeaderRecord ann_lee = HeaderRecord::for_new_person(
     PersonCode{'L', 'E', 'E', ' ', 0xF5, 'A', 'N', 'N', 0x1D, 0x01}, "Ann Lee");
@@ -45,7 +33,7 @@ Files whole_lee() {
 TEST(NewPersonFiles, MakeTheHeaderAndTheBlankUserCatalog) {
   testing::TestDrive drive;
   make_lee(drive.drives());
-  EXPECT_EQ(files_on(drive), whole_lee());
+  EXPECT_EQ(drive.files(), whole_lee());
 }
 
 TEST(NewPersonFiles, LeaveNothingWhenDroppedBeforeTheyAreWritten) {
@@ -54,7 +42,7 @@ TEST(NewPersonFiles, LeaveNothingWhenDroppedBeforeTheyAreWritten) {
     NewPersonFiles files(drive.drives(), 'B', "LEE");
     files.open();
   }
-  EXPECT_TRUE(files_on(drive).empty());
+  EXPECT_TRUE(drive.files().empty());
 }
 
 TEST(NewPersonFiles, AKillAtAnyStepLeavesNoPersonOrAWholeOne) {
@@ -69,10 +57,10 @@ TEST(NewPersonFiles, AKillAtAnyStepLeavesNoPersonOrAWholeOne) {
   bool whole_seen = false;
   for (int kill_at = 1; kill_at <= steps; ++kill_at) {
     SCOPED_TRACE("killed at step " + std::to_string(kill_at));
-    for (const auto& entry : fs::directory_iterator(drive.dir())) fs::remove(entry.path());
+    drive.clear();
     ASSERT_EQ(run_killed_at(drive.drives(), kill_at, make_lee), ChildEnd::killed);
     platform::recover_interrupted_commits(drive.drives(), 'B');
-    const Files after = files_on(drive);
+    const Files after = drive.files();
     none_seen |= after.empty();
     whole_seen |= after == whole_lee();
     EXPECT_TRUE(after.empty() || after == whole_lee()) << after.size() << " files";

@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -15,7 +13,6 @@
 namespace vocato::records {
 namespace {
 
-namespace fs = std::filesystem;
 using Bytes = std::vector<std::uint8_t>;
 using Files = std::map<std::string, Bytes>;
 
@@ -54,15 +51,6 @@ void commit_juggling(platform::Drives& drives) {
   commit_user_catalog(drives, "B:LEE.CAT", "B:TMP.SKL", 3, names_of({"JUGGLING", "", "KNITTING"}));
 }
 
-Files files_on(const testing::TestDrive& drive) {
-  Files files;
-  for (const auto& entry : fs::directory_iterator(drive.dir())) {
-    const std::string name = entry.path().filename().string();
-    files[name] = drive.bytes_of(name);
-  }
-  return files;
-}
-
 class UserCatalogFiles : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -79,7 +67,7 @@ class UserCatalogFiles : public ::testing::Test {
             {"TMP.SKL", sorted_part + user_records({"JUGGLING", "", "KNITTING"})}};
   }
   void reset() {
-    for (const auto& entry : fs::directory_iterator(drive.dir())) fs::remove(entry.path());
+    drive.clear();
     SetUp();
   }
 
@@ -88,7 +76,7 @@ class UserCatalogFiles : public ::testing::Test {
 
 TEST_F(UserCatalogFiles, WriteTheTenSlotsAndTheTableTail) {
   commit_juggling(drive.drives());
-  EXPECT_EQ(files_on(drive), new_files());
+  EXPECT_EQ(drive.files(), new_files());
 }
 
 TEST_F(UserCatalogFiles, KeepTheBytesAroundThem) {
@@ -104,12 +92,10 @@ TEST_F(UserCatalogFiles, KeepTheBytesAroundThem) {
 }
 
 TEST_F(UserCatalogFiles, MakeFilesThatAreMissing) {
-  reset();
-  fs::remove(drive.dir() / "LEE.CAT");
-  fs::remove(drive.dir() / "TMP.SKL");
+  drive.clear();
   commit_user_catalog(drive.drives(), "B:LEE.CAT", "B:TMP.SKL", 0, names_of({"JUGGLING"}));
-  EXPECT_EQ(files_on(drive), (Files{{"LEE.CAT", user_records({"JUGGLING"})},
-                                    {"TMP.SKL", user_records({"JUGGLING"})}}));
+  EXPECT_EQ(drive.files(), (Files{{"LEE.CAT", user_records({"JUGGLING"})},
+                                  {"TMP.SKL", user_records({"JUGGLING"})}}));
 }
 
 TEST_F(UserCatalogFiles, AKillOrAFailureAtAnyStepLeavesBothOldOrBothNew) {
@@ -128,7 +114,7 @@ TEST_F(UserCatalogFiles, AKillOrAFailureAtAnyStepLeavesBothOldOrBothNew) {
     ASSERT_EQ(platform::test::run_killed_at(drive.drives(), at, commit_juggling),
               platform::test::ChildEnd::killed);
     platform::recover_interrupted_commits(drive.drives(), 'B');
-    const Files killed = files_on(drive);
+    const Files killed = drive.files();
     EXPECT_TRUE(killed == old_files() || killed == new_files());
 
     reset();
@@ -141,7 +127,7 @@ TEST_F(UserCatalogFiles, AKillOrAFailureAtAnyStepLeavesBothOldOrBothNew) {
     const int error = platform::test::error_number_of([&] { commit_juggling(drive.drives()); });
     drive.drives().set_fault_injector(nullptr);
     platform::recover_interrupted_commits(drive.drives(), 'B');
-    const Files failed = files_on(drive);
+    const Files failed = drive.files();
     EXPECT_TRUE(failed == old_files() || failed == new_files());
     old_seen += failed == old_files() ? 1 : 0;
     new_seen += failed == new_files() ? 1 : 0;

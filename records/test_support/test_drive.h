@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,22 @@ class TestDrive {
   std::vector<std::uint8_t> bytes_of(const std::string& name) const {
     const std::string bytes = vocato::testing::read_file(dir() / name);
     return {bytes.begin(), bytes.end()};
+  }
+  // Every file on the drive by name, with its bytes.
+  using Files = std::map<std::string, std::vector<std::uint8_t>>;
+  Files files() const {
+    Files files;
+    for (const auto& entry : std::filesystem::directory_iterator(dir())) {
+      const std::string name = entry.path().filename().string();
+      files[name] = bytes_of(name);
+    }
+    return files;
+  }
+  // Removes every file from the drive.
+  void clear() const {
+    for (const auto& entry : std::filesystem::directory_iterator(dir())) {
+      std::filesystem::remove(entry.path());
+    }
   }
 
  private:
