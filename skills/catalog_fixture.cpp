@@ -2,8 +2,11 @@
 
 #include <cstdio>
 
-#include "common/text.h"
 #include "platform/test_support/scratch_directory.h"
+#include "records/catalog_slot.h"
+#include "records/header_record.h"
+#include "records/skill_record.h"
+#include "records/test_support/person_file_builder.h"
 #include "skills/cvskills.h"
 
 namespace vocato::skills::test {
@@ -14,22 +17,14 @@ std::string skill_name(int number) {
   return name;
 }
 
-std::string skill_records(const std::vector<std::pair<int, std::string>>& skills) {
+std::string user_records(const std::vector<std::string>& names) {
   std::string bytes;
-  for (const auto& [code, name] : skills) {
-    bytes += static_cast<char>(code & 0xFF);
-    bytes += static_cast<char>((code >> 8) & 0xFF);
-    bytes += padded(name, 20);
+  for (int k = 1; k <= records::user_catalog_size; ++k) {
+    const auto i = static_cast<std::size_t>(k - 1);
+    const records::SkillRecord slot(records::user_skill_code(k), i < names.size() ? names[i] : "");
+    bytes.append(slot.bytes().begin(), slot.bytes().end());
   }
   return bytes;
-}
-
-std::string user_records(const std::vector<std::string>& names) {
-  std::vector<std::pair<int, std::string>> slots;
-  for (int k = 1; k <= 10; ++k) {
-    slots.emplace_back(32000 + k, k <= static_cast<int>(names.size()) ? names[k - 1] : "");
-  }
-  return skill_records(slots);
 }
 
 CatalogTest::CatalogTest() : session(vocato::testing::person_chosen_session()) {
@@ -39,22 +34,21 @@ CatalogTest::CatalogTest() : session(vocato::testing::person_chosen_session()) {
 }
 
 void CatalogTest::with_tables(int m, const std::vector<std::string>& user) {
-  std::vector<std::pair<int, std::string>> skills;
-  for (int i = 1; i <= m; ++i) skills.emplace_back(i, skill_name(i));
-  vocato::testing::write_file(machine.drive_dir('A') / "TMP.SKL",
-                              skill_records(skills) + user_records(user));
+  std::vector<records::test::NamedSkill> skills;
+  for (int i = 1; i <= m; ++i) skills.emplace_back(static_cast<std::int16_t>(i), skill_name(i));
+  records::test::write_working_skill_table(machine.drive_dir('A'), skills, user);
   vocato::testing::write_file(machine.drive_dir('A') / "LEE.CAT", user_records(user));
 }
 
 void CatalogTest::with_catalog_codes(std::string_view codes) {
-  std::string header =
-      "LEE \xF5"
-      "ANN\x1D\x01\x0A\xFF\xFF\x01"
-      "Ann Lee";
-  header.resize(45, ' ');
-  header += "   " + std::string(codes);
-  header.resize(512, '\0');
-  vocato::testing::write_file(machine.drive_dir('A') / "LEE.DMO", header);
+  auto header = records::HeaderRecord::for_new_person(records::person_code_from("LEE \xF5"
+                                                                                "ANN\x1D\x01"),
+                                                      "Ann Lee");
+  for (int g = 1; g <= records::HeaderRecord::catalog_codes.count; ++g) {
+    header.set_catalog_code(g, codes.substr(static_cast<std::size_t>(2 * (g - 1)), 2));
+  }
+  vocato::testing::write_file(machine.drive_dir('A') / "LEE.DMO",
+                              {reinterpret_cast<const char*>(header.bytes().data()), header.size});
 }
 
 End CatalogTest::run(std::string_view keys) {

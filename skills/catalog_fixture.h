@@ -15,10 +15,8 @@ namespace vocato::skills::test {
 
 // "SKILL 001", "SKILL 002" ...: names that sort in the order of their numbers.
 std::string skill_name(int number);
-// 22-byte records as the skill files and the .CAT hold them: the code low
-// byte first, then the name padded to 20.
-std::string skill_records(const std::vector<std::pair<int, std::string>>& skills);
-// The ten user-catalog records with the codes 32001-32010.
+// The ten user-catalog records as the .CAT and the tail of TMP.SKL hold
+// them: the codes 32001-32010, `names` first and blanks after them.
 std::string user_records(const std::vector<std::string>& names);
 
 // How a run of CVSKILLS ended: handed over to the main menu, or waiting for
