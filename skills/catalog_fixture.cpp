@@ -45,7 +45,7 @@ void CatalogTest::with_catalog_codes(std::string_view codes) {
                                                                                 "ANN\x1D\x01"),
                                                       "Ann Lee");
   for (int g = 1; g <= records::HeaderRecord::catalog_codes.count; ++g) {
-    header.set_catalog_code(g, codes.substr(static_cast<std::size_t>(2 * (g - 1)), 2));
+    header.set_catalog_code(g, codes.substr(2 * static_cast<std::size_t>(g - 1), 2));
   }
   vocato::testing::write_file(machine.drive_dir('A') / "LEE.DMO",
                               {reinterpret_cast<const char*>(header.bytes().data()), header.size});
