@@ -244,8 +244,7 @@ TEST_F(TerminalRun, CatalogAndHelpFromTheMainMenu) {
   pane_->send_keys("juggling", true);
   ASSERT_NO_FATAL_FAILURE(step("End", "JUGGLING"));
   ASSERT_NO_FATAL_FAILURE(step("Q", "Main Menu", true));
-  EXPECT_NE(read_file(home_.path() / "home" / "A" / "LEE.CAT").find("JUGGLING"),
-            std::string::npos);
+  EXPECT_NE(read_file(home_.path() / "home" / "A" / "LEE.CAT").find("JUGGLING"), std::string::npos);
 
   ASSERT_NO_FATAL_FAILURE(step("H", "Vocato!   Help", true));
   ASSERT_NO_FATAL_FAILURE(step("R", "Forward Page", true));

@@ -52,8 +52,7 @@ platform::Platform Machine::platform() {
 std::vector<std::string> printed_lines(const std::string& printed) {
   std::vector<std::string> lines;
   std::size_t start = 0;
-  for (std::size_t end; (end = printed.find("\r\n", start)) != std::string::npos;
-       start = end + 2) {
+  for (std::size_t end; (end = printed.find("\r\n", start)) != std::string::npos; start = end + 2) {
     lines.push_back(printed.substr(start, end - start));
   }
   lines.push_back(printed.substr(start));
