@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <thread>
 
 namespace vocato::tmux_test {
@@ -79,10 +80,11 @@ bool tmux_installed() {
 
 TmuxPane::TmuxPane(const fs::path& directory, const std::string& name, const std::string& term,
                    const std::string& command)
-    : directory_(directory), socket_("vocato-" + std::to_string(getpid()) + "-" + name) {
-  for (char& ch : socket_) {
-    if (ch == '/') ch = '_';
-  }
+    // A socket path has a length limit of about a hundred bytes: the test's
+    // name goes in as a short hash, so long test names still get a pane.
+    : directory_(directory),
+      socket_("vocato-" + std::to_string(getpid()) + "-" +
+              std::to_string(std::hash<std::string>{}(name) % 1000000007U)) {
   tmux({"new-session", "-d", "-s", "pane", "-x", "80", "-y", "25",
         "env TERM=" + term + " LANG=C.UTF-8 LC_ALL=C.UTF-8 sh -c " + shell_quote(command)});
 }
