@@ -225,6 +225,38 @@ TEST_F(DrivesTest, RecordCountCountsWholeRecordsOnly) {
   EXPECT_EQ(std::string(record.begin(), record.end()), std::string("IJ\0\0", 4));
 }
 
+TEST_F(DrivesTest, AMemoryFileBehavesAsTheSameFileOnDisk) {
+  // A torn last record, a gap, an overwrite and reads past the end, done on
+  // a disk file and on a memory file that starts with the same bytes.
+  const std::string start = "ABCDEFGHIJ";
+  write_bytes(dir("B") / "SAME.DAT", start);
+  RecordFile disk = drives_.open("B:SAME.DAT", 4, OpenMode::random);
+  RecordFile memory = RecordFile::in_memory(4, bytes_of(start));
+  EXPECT_TRUE(memory.is_open());
+  const auto read = [](const RecordFile& file, long number) {
+    std::array<std::uint8_t, 4> record{};
+    record.fill(0xFF);
+    file.read(number, record);
+    return std::string(record.begin(), record.end());
+  };
+  for (RecordFile* file : {&disk, &memory}) {
+    EXPECT_EQ(file->record_count(), 2);
+    EXPECT_EQ(read(*file, 3), std::string("IJ\0\0", 4));
+    file->write(2, bytes_of("XXXX"));
+    file->write(5, bytes_of("EEEE"));
+    file->write(0, bytes_of("NONE"));
+    EXPECT_EQ(file->record_count(), 5);
+    EXPECT_EQ(file->length_bytes(), 20u);
+    EXPECT_EQ(read(*file, 4), std::string(4, '\0'));
+    EXPECT_EQ(read(*file, 9), std::string(4, '\0'));
+  }
+  const std::vector<std::uint8_t> expected = bytes_of(std::string("ABCDXXXXIJ\0\0\0\0\0\0EEEE", 20));
+  EXPECT_EQ(disk.contents(), expected);
+  EXPECT_EQ(memory.contents(), expected);
+  memory.close();
+  EXPECT_EQ(memory.contents(), expected) << "closing keeps a memory file's bytes";
+}
+
 TEST_F(DrivesTest, OutputModeEmptiesTheFileAndRandomModeKeepsIt) {
   write_file(dir("B") / "KEEP.DAT", "KEEP");
   write_file(dir("B") / "NEW.DAT", "GONE");

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <functional>
 #include <span>
+#include <vector>
 
 #include "platform/fault_injector.h"
 #include "platform/open_file.h"
@@ -21,7 +22,14 @@ class RecordFile {
  public:
   RecordFile() = default;
 
-  bool is_open() const { return file_.is_open(); }
+  // A file held in memory only, starting with `contents` (a partial last
+  // record included). Reads, writes, lengths and counts behave exactly as
+  // they do on disk; nothing is synced, no fault is injected and close()
+  // leaves it as it is. It lets a change be computed record by record and
+  // written out whole once.
+  static RecordFile in_memory(std::size_t record_length, std::vector<std::uint8_t> contents = {});
+
+  bool is_open() const { return file_.is_open() || in_memory_; }
   std::size_t record_length() const { return record_length_; }
 
   // Fills `out` (record_length bytes) from record `number`; the bytes of a
@@ -30,11 +38,15 @@ class RecordFile {
   // Writes record `number`; a gap before it is filled with NUL bytes. A write
   // the disk cannot hold leaves the file as it was.
   void write(long number, std::span<const std::uint8_t> data);
-  std::uint64_t length_bytes() const { return file_.length(); }
+  std::uint64_t length_bytes() const { return in_memory_ ? memory_.size() : file_.length(); }
   // Number of whole records in the file.
   long record_count() const;
+  // Every byte of the file.
+  std::vector<std::uint8_t> contents() const;
   // Makes the written data durable; the file stays open.
-  void sync() { file_.sync(); }
+  void sync() {
+    if (!in_memory_) file_.sync();
+  }
   // Makes the written data durable and closes the file.
   void close() { file_.close(); }
 
@@ -46,6 +58,8 @@ class RecordFile {
 
   OpenFile file_;
   std::size_t record_length_ = 0;
+  bool in_memory_ = false;
+  std::vector<std::uint8_t> memory_;
 };
 
 }  // namespace vocato::platform

@@ -1,0 +1,36 @@
+#include "entry/person_file_set.h"
+
+#include <exception>
+
+#include "records/person_files.h"
+
+namespace vocato::entry {
+
+PersonFileSet::PersonFileSet(platform::Drives& drives, char data_drive, std::string file_name)
+    : drives_(drives), data_drive_(data_drive), file_name_(std::move(file_name)) {}
+
+void PersonFileSet::open() {
+  using records::PersonFile;
+  const auto open_one = [&](PersonFile which) {
+    return records::open_person_file(drives_, data_drive_, file_name_, which,
+                                     platform::OpenMode::random);
+  };
+  index_ = open_one(PersonFile::index);
+  header_ = open_one(PersonFile::header);
+  history_ = open_one(PersonFile::history);
+}
+
+void PersonFileSet::close() {
+  // Every file is closed even when one fails; the first failure is passed on.
+  std::exception_ptr first;
+  for (platform::RecordFile* file : {&header_, &history_, &index_}) {
+    try {
+      file->close();
+    } catch (...) {
+      if (!first) first = std::current_exception();
+    }
+  }
+  if (first) std::rethrow_exception(first);
+}
+
+}  // namespace vocato::entry

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/drives.h"
+#include "platform/record_file.h"
+
+namespace vocato::entry {
+
+// The person's .DMO, .OMN and .OKY, open for reading and writing (created
+// when missing) while an entry session works on them. Save closes them to
+// replace them and opens the new ones. Failures throw PlatformError.
+class PersonFileSet {
+ public:
+  PersonFileSet(platform::Drives& drives, char data_drive, std::string file_name);
+
+  void open();
+  void close();
+
+  platform::Drives& drives() { return drives_; }
+  char data_drive() const { return data_drive_; }
+  const std::string& file_name() const { return file_name_; }
+  platform::RecordFile& header() { return header_; }
+  platform::RecordFile& history() { return history_; }
+  platform::RecordFile& index() { return index_; }
+
+ private:
+  platform::Drives& drives_;
+  char data_drive_;
+  std::string file_name_;
+  platform::RecordFile header_;
+  platform::RecordFile history_;
+  platform::RecordFile index_;
+};
+
+}  // namespace vocato::entry
