@@ -45,8 +45,8 @@ void sort_and_renumber(records::EntryTable& table) {
   int position = 0;
   int group_section = -1;
   for (records::EntryRow& row : table.rows()) {
-    const bool past = row.section == past_position_first_page ||
-                      row.section == past_position_second_page;
+    const bool past =
+        row.section == past_position_first_page || row.section == past_position_second_page;
     if (row.section != group_section) {
       group_section = row.section;
       position = 0;
@@ -63,8 +63,8 @@ void sort_and_renumber(records::EntryTable& table) {
   }
 }
 
-bool load_section_rows(records::EntryTable& table, const platform::RecordFile& person_index,
-                       long n, const records::PersonCode& person_code, int section,
+bool load_section_rows(records::EntryTable& table, const platform::RecordFile& person_index, long n,
+                       const records::PersonCode& person_code, int section,
                        std::span<const GroupKind> key_fields) {
   std::vector<std::uint8_t> types;
   for (const GroupKind& kind : key_fields) {

@@ -31,8 +31,8 @@ void sort_and_renumber(records::EntryTable& table);
 // whose type and part are those of one of the section's key fields, found
 // with find_first and find_next, then sorts and renumbers. False when the
 // table filled up before every record was loaded.
-bool load_section_rows(records::EntryTable& table, const platform::RecordFile& person_index,
-                       long n, const records::PersonCode& person_code, int section,
+bool load_section_rows(records::EntryTable& table, const platform::RecordFile& person_index, long n,
+                       const records::PersonCode& person_code, int section,
                        std::span<const GroupKind> key_fields);
 
 }  // namespace vocato::entry

@@ -21,7 +21,7 @@ using records::PositionSlot;
 // The bytes of a history record the summaries copy.
 constexpr int from_date_position = 15;
 constexpr int to_date_position = 17;
-constexpr Field employment_bytes = bytes_at(52, 53);     // part 2: type and supervision
+constexpr Field employment_bytes = bytes_at(52, 53);      // part 2: type and supervision
 constexpr Field position_skill_codes = bytes_at(15, 26);  // part 5: six skill codes
 constexpr Field concurrent_skill_codes = bytes_at(65, 70);
 constexpr int additional_skill_position = 65;
@@ -169,15 +169,16 @@ class SummaryPass {
     const int e = concurrent_rows_;
     const int at = header_.duration_entry_position(e);
     if (row.deleted()) {
-      if (!concurrent_filled_[e])
-        header_.fill(Field{at, HeaderRecord::duration_entry_size}, 0);
+      if (!concurrent_filled_[e]) header_.fill(Field{at, HeaderRecord::duration_entry_size}, 0);
       return;
     }
     concurrent_filled_.set(e);
     put_duration(
         row.record.int16_at(from_date_position), row.record.int16_at(to_date_position),
         [&](std::int16_t months) { header_.set_int16_at(at, months); },
-        [&] { header_.fill(Field{at, 2}, ' '); });
+        [&] {
+          header_.fill(Field{at, 2}, ' ');
+        });
     copy_field(header_, at + 2, row.record, concurrent_skill_codes);
   }
 

@@ -27,7 +27,8 @@ long Journal::size() const {
 
 std::vector<records::JournalRecord> Journal::records() const {
   std::vector<records::JournalRecord> all;
-  const std::vector<std::uint8_t> bytes = file_.is_open() ? file_.contents() : std::vector<std::uint8_t>{};
+  const std::vector<std::uint8_t> bytes =
+      file_.is_open() ? file_.contents() : std::vector<std::uint8_t>{};
   const std::size_t count = bytes.size() / records::JournalRecord::size;
   all.reserve(count);
   for (std::size_t i = 0; i < count; ++i) {

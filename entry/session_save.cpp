@@ -29,9 +29,10 @@ bool files_a_record(const JournalRecord& change) {
 
 // The record filed under `key` before journal record `before`: the .OMN's,
 // else the latest earlier journal image filed under it.
-std::optional<records::HistoryRecord> record_filed_under(
-    const records::RecordKey& key, long before, const RecordFile& history,
-    const RecordFile& index, long n, std::span<const JournalRecord> journal) {
+std::optional<records::HistoryRecord> record_filed_under(const records::RecordKey& key, long before,
+                                                         const RecordFile& history,
+                                                         const RecordFile& index, long n,
+                                                         std::span<const JournalRecord> journal) {
   if (const records::IndexHit hit = records::find_key(index, n, key); hit.found()) {
     records::HistoryRecord record;
     record.read_from(history, hit.record);
@@ -89,7 +90,8 @@ SavedFiles compute_save(const EntrySession& session, std::span<const JournalReco
 
   SavedFiles saved;
   saved.header = session.header;
-  const std::vector<SummaryRow> rows = summary_rows(session.table, history_copy, index_copy, journal);
+  const std::vector<SummaryRow> rows =
+      summary_rows(session.table, history_copy, index_copy, journal);
   summarise(saved.header, rows);
   replay_journal(history_copy, index_copy, journal);
 
@@ -159,7 +161,8 @@ std::optional<FileFailure> save_session(EntrySession& session, PersonFileSet& fi
   try {
     files.open();
   } catch (const platform::PlatformError& error) {
-    if (!failure) failure = FileFailure{person_file(files, PersonFile::header), error.number(), error.what()};
+    if (!failure)
+      failure = FileFailure{person_file(files, PersonFile::header), error.number(), error.what()};
   }
   if (failure) return failure;
 

@@ -250,7 +250,8 @@ TEST_F(DrivesTest, AMemoryFileBehavesAsTheSameFileOnDisk) {
     EXPECT_EQ(read(*file, 4), std::string(4, '\0'));
     EXPECT_EQ(read(*file, 9), std::string(4, '\0'));
   }
-  const std::vector<std::uint8_t> expected = bytes_of(std::string("ABCDXXXXIJ\0\0\0\0\0\0EEEE", 20));
+  const std::vector<std::uint8_t> expected =
+      bytes_of(std::string("ABCDXXXXIJ\0\0\0\0\0\0EEEE", 20));
   EXPECT_EQ(disk.contents(), expected);
   EXPECT_EQ(memory.contents(), expected);
   memory.close();

@@ -1,0 +1,220 @@
+#include "entry/session_save.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "entry/group_journal.h"
+#include "entry/test_support/entry_fixture.h"
+#include "platform/fault_injector.h"
+#include "platform/platform_error.h"
+#include "records/dates.h"
+#include "records/index_entry.h"
+#include "records/sort_value.h"
+
+namespace vocato::entry {
+namespace {
+
+using records::HeaderRecord;
+using records::HistoryRecord;
+using records::IndexEntry;
+using records::JournalAction;
+using records::RecordKey;
+
+using Bytes = std::vector<std::uint8_t>;
+
+template <class Record>
+Bytes concat(const std::vector<Record>& records) {
+  Bytes out;
+  for (const Record& r : records) out.insert(out.end(), r.bytes().begin(), r.bytes().end());
+  return out;
+}
+
+class SaveTest : public ::testing::Test {
+ protected:
+  // An "other training" entry (type 52): key year at 15-16, text, skill at 57-58.
+  HistoryRecord training(int year, int counter, const char* text, std::int16_t skill) {
+    const std::int16_t stored = records::stored_year(year);
+    HistoryRecord record = testing::history_record(fixture_.person(), 52,
+                                                   records::year_sort_value(stored, counter), 1);
+    record.set_int16_at(15, stored);
+    record.set_text(records::bytes_at(17, 56), text);
+    record.set_int16_at(57, skill);
+    return record;
+  }
+  HistoryRecord emptied(const HistoryRecord& record) {
+    HistoryRecord empty;
+    empty.set_key(record.key());
+    return empty;
+  }
+
+  void journal(int section, const RecordKey& old_key, const HistoryRecord& image,
+               std::optional<JournalAction> expected) {
+    EXPECT_EQ(journal_group(fixture_.session(), {section, 1, old_key, image, ChangeMark::changed}),
+              expected);
+  }
+  void save() {
+    sort_and_renumber(fixture_.session().table);
+    const auto failure =
+        save_session(fixture_.session(), fixture_.files(), testing::form_key_fields);
+    ASSERT_FALSE(failure) << failure->file_name << " " << failure->detail;
+  }
+  HeaderRecord new_header() const {
+    HeaderRecord header = HeaderRecord::for_new_person(fixture_.person(), "Lee B. Example");
+    header.set_saved_key_tail();
+    header.set_byte_at(199, ' ');  // NUL in the field area is saved as a space
+    return header;
+  }
+  Bytes header_file(const HeaderRecord& header) const {
+    return {header.bytes().begin(), header.bytes().end()};
+  }
+
+  testing::EntryFixture fixture_;
+  // 1995 (twice: the later entry counts on) and 2005.
+  HistoryRecord a_ = training(1995, 0, "FIRST AID", 5);
+  HistoryRecord b_ = training(2005, 0, "WELDING", 7);
+  HistoryRecord c_ = training(1995, 1, "CPR", 5);
+
+  // The three inserted and saved: .OMN in journal order, .OKY by key
+  // (newest year first, the later 1995 entry before the earlier).
+  void save_three() {
+    for (const HistoryRecord& r : {a_, b_, c_}) journal(4, RecordKey(), r, JournalAction::insert);
+    save();
+  }
+};
+
+TEST_F(SaveTest, InsertsFillTheFilesInJournalOrderWithTheIndexSorted) {
+  save_three();
+  EXPECT_EQ(fixture_.bytes_of("OMN"), concat<HistoryRecord>({a_, b_, c_}));
+  EXPECT_EQ(fixture_.bytes_of("OKY"),
+            concat<IndexEntry>({{b_.key(), 2}, {c_.key(), 3}, {a_.key(), 1}}));
+  HeaderRecord header = new_header();
+  header.set_skill_usage(1, {2, 7});
+  header.set_skill_usage(2, {2, 5});
+  EXPECT_EQ(fixture_.bytes_of("DMO"), header_file(header));
+  EXPECT_FALSE(fixture_.exists("TEMP.DAT"));
+  EXPECT_FALSE(fixture_.session().pending_changes);
+}
+
+TEST_F(SaveTest, ADeleteKeepsTheRecordAsType99AndTheNextInsertReusesIt) {
+  save_three();
+  fixture_.start_session();
+  fixture_.load_section(4);
+  journal(4, c_.key(), emptied(c_), JournalAction::remove);
+  save();
+  HistoryRecord c_deleted = c_;
+  c_deleted.mark_deleted();
+  EXPECT_EQ(fixture_.bytes_of("OMN"), concat<HistoryRecord>({a_, b_, c_deleted}));
+  EXPECT_EQ(fixture_.bytes_of("OKY"),
+            concat<IndexEntry>({{b_.key(), 2}, {a_.key(), 1}, {c_deleted.key(), 3}}));
+  HeaderRecord header = new_header();
+  header.set_skill_usage(1, {2, 7});
+  header.set_skill_usage(2, {2, 5});  // the first-aid course still uses skill 5
+  EXPECT_EQ(fixture_.bytes_of("DMO"), header_file(header));
+
+  fixture_.start_session();
+  const HistoryRecord d = training(2010, 0, "FORKLIFT", 9);
+  journal(4, RecordKey(), d, JournalAction::insert);
+  save();
+  EXPECT_EQ(fixture_.bytes_of("OMN"), concat<HistoryRecord>({a_, b_, d}));
+  EXPECT_EQ(fixture_.bytes_of("OKY"),
+            concat<IndexEntry>({{d.key(), 3}, {b_.key(), 2}, {a_.key(), 1}}));
+}
+
+TEST_F(SaveTest, AReplaceUnderANewKeyKeepsItsRecordAndMovesInTheIndex) {
+  save_three();
+  fixture_.start_session();
+  fixture_.load_section(4);
+  const HistoryRecord a_moved = training(2008, 0, "FIRST AID REFRESHER", 8);
+  journal(4, a_.key(), a_moved, JournalAction::replace);
+  save();
+  EXPECT_EQ(fixture_.bytes_of("OMN"), concat<HistoryRecord>({a_moved, b_, c_}));
+  EXPECT_EQ(fixture_.bytes_of("OKY"),
+            concat<IndexEntry>({{a_moved.key(), 1}, {b_.key(), 2}, {c_.key(), 3}}));
+  HeaderRecord header = new_header();
+  header.set_skill_usage(1, {2, 7});
+  header.set_skill_usage(2, {2, 5});  // still used by the CPR course
+  header.set_skill_usage(3, {2, 8});
+  EXPECT_EQ(fixture_.bytes_of("DMO"), header_file(header));
+}
+
+TEST_F(SaveTest, AChangeWhoseKeyIsNoLongerFiledLeavesTheFilesAlone) {
+  save_three();
+  const Bytes omn = fixture_.bytes_of("OMN");
+  const Bytes oky = fixture_.bytes_of("OKY");
+  fixture_.start_session();
+  const HistoryRecord stranger = training(1980, 0, "NOWHERE", 0);
+  for (const JournalAction action : {JournalAction::replace, JournalAction::remove}) {
+    fixture_.session().journal.append(records::JournalRecord(action, stranger.key(), stranger));
+  }
+  fixture_.session().pending_changes = true;
+  save();
+  EXPECT_EQ(fixture_.bytes_of("OMN"), omn);
+  EXPECT_EQ(fixture_.bytes_of("OKY"), oky);
+}
+
+TEST_F(SaveTest, DemographicsAloneRewriteOnlyTheHeader) {
+  fixture_.session().header.set_text(records::bytes_at(71, 99), "12 ELM STREET");
+  fixture_.session().pending_changes = true;
+  save();
+  HeaderRecord header = new_header();
+  header.set_text(records::bytes_at(71, 99), "12 ELM STREET");
+  EXPECT_EQ(fixture_.bytes_of("DMO"), header_file(header));
+  EXPECT_TRUE(fixture_.bytes_of("OMN").empty());
+  EXPECT_TRUE(fixture_.bytes_of("OKY").empty());
+}
+
+// Fails the steps named, each once, with its error number.
+class NamedFaults : public platform::FaultInjector {
+ public:
+  mutable std::map<std::pair<platform::Operation, std::string>, int> faults;
+  std::optional<int> fault_for(platform::Operation operation,
+                               std::string_view name) const override {
+    const auto found = faults.find({operation, std::string(name)});
+    if (found == faults.end()) return std::nullopt;
+    const int number = found->second;
+    faults.erase(found);
+    return number;
+  }
+};
+
+TEST_F(SaveTest, ADiskErrorLeavesTheFilesAndTheJournalForAnotherSave) {
+  NamedFaults faults;
+  fixture_.drive().drives().set_fault_injector(&faults);
+  fixture_.start_session();  // the journal opened with the faults
+  for (const HistoryRecord& r : {a_, b_, c_}) journal(4, RecordKey(), r, JournalAction::insert);
+  const Bytes journal_bytes = fixture_.bytes_of("TEMP.DAT");
+  const Bytes dmo = fixture_.bytes_of("DMO");
+  struct Case {
+    platform::Operation operation;
+    const char* file;
+    int error_number;
+  };
+  const Case cases[] = {
+      {platform::Operation::write, "LEE.OMN", platform::error_number::disk_full},
+      {platform::Operation::open, "LEE.OMN", platform::error_number::disk_not_ready},
+      {platform::Operation::read, "TEMP.DAT", platform::error_number::disk_media},
+  };
+  for (const Case& c : cases) {
+    faults.faults[{c.operation, c.file}] = c.error_number;
+    sort_and_renumber(fixture_.session().table);
+    const auto failure =
+        save_session(fixture_.session(), fixture_.files(), testing::form_key_fields);
+    ASSERT_TRUE(failure) << c.file;
+    EXPECT_EQ(failure->file_name, std::string(c.file) == "TEMP.DAT" ? "TEMP.DAT" : "B:LEE.OMN");
+    EXPECT_EQ(failure->error_number, c.error_number);
+    EXPECT_TRUE(fixture_.bytes_of("OMN").empty()) << c.file;
+    EXPECT_TRUE(fixture_.bytes_of("OKY").empty()) << c.file;
+    EXPECT_EQ(fixture_.bytes_of("DMO"), dmo) << c.file;
+    EXPECT_EQ(fixture_.bytes_of("TEMP.DAT"), journal_bytes) << c.file;
+    EXPECT_TRUE(fixture_.session().pending_changes);
+  }
+  save();
+  EXPECT_EQ(fixture_.bytes_of("OMN"), concat<HistoryRecord>({a_, b_, c_}));
+  EXPECT_FALSE(fixture_.exists("TEMP.DAT"));
+}
+
+}  // namespace
+}  // namespace vocato::entry

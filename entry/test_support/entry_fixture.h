@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "entry/entry_rows.h"
+#include "entry/entry_session.h"
+#include "entry/person_file_set.h"
+#include "records/history_record.h"
+#include "records/test_drive.h"
+
+namespace vocato::entry::testing {
+
+// The key fields of the forms' sections as the shipped form definitions
+// give them (record type, part), for tests that load sections.
+std::vector<GroupKind> form_key_fields(int section);
+
+// A history record of the person: key (type, sort value bytes, part) and
+// spaces elsewhere.
+records::HistoryRecord history_record(const records::PersonCode& person, std::uint8_t type,
+                                      records::SortBytes sort_bytes, std::uint8_t part);
+
+// A person LEE on drive B of a scratch drive, with a new person's header,
+// its files open and an entry session started on them.
+class EntryFixture {
+ public:
+  EntryFixture();
+
+  records::testing::TestDrive& drive() { return drive_; }
+  PersonFileSet& files() { return files_; }
+  EntrySession& session() { return session_; }
+  const records::PersonCode& person() const { return person_; }
+
+  // Starts a new entry session: the header read again, an empty table and
+  // journal, as the first menu leaves them.
+  void start_session();
+  // Loads the stored rows of `section` into the table, as a section run does.
+  void load_section(int section);
+  // The bytes of the person's file with this extension ("OMN") or of TEMP.DAT.
+  std::vector<std::uint8_t> bytes_of(const std::string& name) const;
+  bool exists(const std::string& name) const;
+
+ private:
+  records::testing::TestDrive drive_;
+  records::PersonCode person_;
+  PersonFileSet files_;
+  EntrySession session_;
+};
+
+}  // namespace vocato::entry::testing
