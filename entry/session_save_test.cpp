@@ -216,5 +216,48 @@ TEST_F(SaveTest, ADiskErrorLeavesTheFilesAndTheJournalForAnotherSave) {
   EXPECT_FALSE(fixture_.exists("TEMP.DAT"));
 }
 
+TEST_F(SaveTest, TheLargestHistorySavesAndLoadsBackPageByPage) {
+  const std::vector<testing::HistoryGroup> history = testing::largest_history(fixture_.person());
+  ASSERT_EQ(history.size(), records::EntryTable::capacity);
+  fixture_.journal_inserts(history);
+  save();
+
+  // Every record filed once, the index sorted and pointing at it.
+  const Bytes omn = fixture_.bytes_of("OMN");
+  const Bytes oky = fixture_.bytes_of("OKY");
+  ASSERT_EQ(omn.size(), history.size() * HistoryRecord::size);
+  ASSERT_EQ(oky.size(), history.size() * IndexEntry::size);
+  std::vector<IndexEntry> index(history.size());
+  for (std::size_t i = 0; i < index.size(); ++i) {
+    std::copy_n(oky.begin() + static_cast<std::ptrdiff_t>(i * IndexEntry::size), IndexEntry::size,
+                index[i].bytes().begin());
+    if (i > 0) {
+      EXPECT_LT(index[i - 1].key(), index[i].key());
+    }
+    const HistoryRecord& filed =
+        history[static_cast<std::size_t>(index[i].record_number() - 1)].record;
+    EXPECT_EQ(filed.key(), index[i].key());
+  }
+
+  // Loaded again, each group is back on its section's page.
+  fixture_.start_session();
+  for (int section = 2; section <= 17; ++section) fixture_.load_section(section);
+  ASSERT_EQ(fixture_.session().table.size(), history.size());
+  for (const records::EntryRow& row : fixture_.session().table.rows()) {
+    const testing::HistoryGroup& group = history[static_cast<std::size_t>(row.record - 1)];
+    EXPECT_EQ(row.section, group.section) << "record " << row.record;
+    EXPECT_EQ(row.occurrence, group.occurrence) << "record " << row.record;
+  }
+
+  const HeaderRecord& header = fixture_.session().header;
+  EXPECT_EQ(header.present_start_date(), records::stored_date(2015, 3));
+  EXPECT_TRUE(header.position_slot(1).duration_is_blank());
+  EXPECT_EQ(header.position_slot(2).duration(), 37) << "2012-01 to 2015-02";
+  EXPECT_EQ(header.position_slot(7).duration(), 32) << "1992-06 to 1995-02";
+  EXPECT_EQ(header.duration_entry_months(4), 33) << "1996-09 to 1999-06";
+  EXPECT_EQ(header.additional_to_date(3), records::stored_date(1981, 8));
+  EXPECT_NE(header.skill_usage(30).code, 0) << "forty skills fill the usage table";
+}
+
 }  // namespace
 }  // namespace vocato::entry

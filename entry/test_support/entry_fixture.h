@@ -21,6 +21,19 @@ std::vector<GroupKind> form_key_fields(int section);
 records::HistoryRecord history_record(const records::PersonCode& person, std::uint8_t type,
                                       records::SortBytes sort_bytes, std::uint8_t part);
 
+// One group of a history as the forms journal it.
+struct HistoryGroup {
+  int section = 0;
+  int occurrence = 0;  // the page it stands on
+  records::HistoryRecord record;
+};
+
+// The largest history the forms hold: 207 groups, every page of every
+// section full and every skill field filled (codes 1 to 40 in turn), with
+// dates on both sides of 2000. Each section's groups come in the order its
+// pages show them.
+std::vector<HistoryGroup> largest_history(const records::PersonCode& person);
+
 // A person LEE on drive B of a scratch drive, with a new person's header,
 // its files open and an entry session started on them.
 class EntryFixture {
@@ -40,6 +53,8 @@ class EntryFixture {
   // The bytes of the person's file with this extension ("OMN") or of TEMP.DAT.
   std::vector<std::uint8_t> bytes_of(const std::string& name) const;
   bool exists(const std::string& name) const;
+  // Journals every group as a new one and sorts and renumbers the table.
+  void journal_inserts(const std::vector<HistoryGroup>& groups);
 
  private:
   records::testing::TestDrive drive_;
