@@ -8,6 +8,7 @@
 #include "entry/test_support/entry_fixture.h"
 #include "records/index_entry.h"
 #include "records/person_files.h"
+#include "records/sort_value.h"
 #include "records/test_drive.h"
 
 namespace vocato::entry {
@@ -20,9 +21,7 @@ using records::RecordKey;
 const records::PersonCode lee = records::person_code_from("LEEBEXAMPL");
 
 RecordKey key_of(std::uint8_t type, std::uint16_t sort_value, std::uint8_t part) {
-  RecordKey key(lee, type, {}, part);
-  key.set_sort_value(sort_value);
-  return key;
+  return RecordKey(lee, type, records::big_endian_sort_bytes(sort_value), part);
 }
 
 struct Row {

@@ -8,8 +8,8 @@
 
 #include "entry/group_journal.h"
 #include "entry/test_support/entry_fixture.h"
-#include "platform/fault_injector.h"
 #include "platform/platform_error.h"
+#include "platform/test_support/once_faults.h"
 #include "records/dates.h"
 #include "records/index_entry.h"
 #include "records/sort_value.h"
@@ -70,6 +70,17 @@ class SaveTest : public ::testing::Test {
   Bytes header_file(const HeaderRecord& header) const {
     return {header.bytes().begin(), header.bytes().end()};
   }
+  // The three files byte for byte: the .OMN's records, the .OKY's entries
+  // and a new person's header with these skill usage entries.
+  void expect_files(const std::vector<HistoryRecord>& omn, const std::vector<IndexEntry>& oky,
+                    const std::vector<records::SkillUsage>& usage) {
+    EXPECT_EQ(fixture_.bytes_of("OMN"), concat(omn));
+    EXPECT_EQ(fixture_.bytes_of("OKY"), concat(oky));
+    HeaderRecord header = new_header();
+    for (std::size_t e = 0; e < usage.size(); ++e)
+      header.set_skill_usage(static_cast<int>(e) + 1, usage[e]);
+    EXPECT_EQ(fixture_.bytes_of("DMO"), header_file(header));
+  }
 
   testing::EntryFixture fixture_;
   // 1995 (twice: the later entry counts on) and 2005.
@@ -87,13 +98,7 @@ class SaveTest : public ::testing::Test {
 
 TEST_F(SaveTest, InsertsFillTheFilesInJournalOrderWithTheIndexSorted) {
   save_three();
-  EXPECT_EQ(fixture_.bytes_of("OMN"), concat<HistoryRecord>({a_, b_, c_}));
-  EXPECT_EQ(fixture_.bytes_of("OKY"),
-            concat<IndexEntry>({{b_.key(), 2}, {c_.key(), 3}, {a_.key(), 1}}));
-  HeaderRecord header = new_header();
-  header.set_skill_usage(1, {2, 7});
-  header.set_skill_usage(2, {2, 5});
-  EXPECT_EQ(fixture_.bytes_of("DMO"), header_file(header));
+  expect_files({a_, b_, c_}, {{b_.key(), 2}, {c_.key(), 3}, {a_.key(), 1}}, {{2, 7}, {2, 5}});
   EXPECT_FALSE(fixture_.exists("TEMP.DAT"));
   EXPECT_FALSE(fixture_.session().pending_changes);
 }
@@ -106,21 +111,15 @@ TEST_F(SaveTest, ADeleteKeepsTheRecordAsType99AndTheNextInsertReusesIt) {
   save();
   HistoryRecord c_deleted = c_;
   c_deleted.mark_deleted();
-  EXPECT_EQ(fixture_.bytes_of("OMN"), concat<HistoryRecord>({a_, b_, c_deleted}));
-  EXPECT_EQ(fixture_.bytes_of("OKY"),
-            concat<IndexEntry>({{b_.key(), 2}, {a_.key(), 1}, {c_deleted.key(), 3}}));
-  HeaderRecord header = new_header();
-  header.set_skill_usage(1, {2, 7});
-  header.set_skill_usage(2, {2, 5});  // the first-aid course still uses skill 5
-  EXPECT_EQ(fixture_.bytes_of("DMO"), header_file(header));
+  // The first-aid course still uses skill 5.
+  expect_files({a_, b_, c_deleted}, {{b_.key(), 2}, {a_.key(), 1}, {c_deleted.key(), 3}},
+               {{2, 7}, {2, 5}});
 
   fixture_.start_session();
   const HistoryRecord d = training(2010, 0, "FORKLIFT", 9);
   journal(4, RecordKey(), d, JournalAction::insert);
   save();
-  EXPECT_EQ(fixture_.bytes_of("OMN"), concat<HistoryRecord>({a_, b_, d}));
-  EXPECT_EQ(fixture_.bytes_of("OKY"),
-            concat<IndexEntry>({{d.key(), 3}, {b_.key(), 2}, {a_.key(), 1}}));
+  expect_files({a_, b_, d}, {{d.key(), 3}, {b_.key(), 2}, {a_.key(), 1}}, {{2, 7}, {2, 5}, {2, 9}});
 }
 
 TEST_F(SaveTest, AReplaceUnderANewKeyKeepsItsRecordAndMovesInTheIndex) {
@@ -130,14 +129,9 @@ TEST_F(SaveTest, AReplaceUnderANewKeyKeepsItsRecordAndMovesInTheIndex) {
   const HistoryRecord a_moved = training(2008, 0, "FIRST AID REFRESHER", 8);
   journal(4, a_.key(), a_moved, JournalAction::replace);
   save();
-  EXPECT_EQ(fixture_.bytes_of("OMN"), concat<HistoryRecord>({a_moved, b_, c_}));
-  EXPECT_EQ(fixture_.bytes_of("OKY"),
-            concat<IndexEntry>({{a_moved.key(), 1}, {b_.key(), 2}, {c_.key(), 3}}));
-  HeaderRecord header = new_header();
-  header.set_skill_usage(1, {2, 7});
-  header.set_skill_usage(2, {2, 5});  // still used by the CPR course
-  header.set_skill_usage(3, {2, 8});
-  EXPECT_EQ(fixture_.bytes_of("DMO"), header_file(header));
+  // Skill 5 is still used by the CPR course.
+  expect_files({a_moved, b_, c_}, {{a_moved.key(), 1}, {b_.key(), 2}, {c_.key(), 3}},
+               {{2, 7}, {2, 5}, {2, 8}});
 }
 
 TEST_F(SaveTest, AChangeWhoseKeyIsNoLongerFiledLeavesTheFilesAlone) {
@@ -166,22 +160,8 @@ TEST_F(SaveTest, DemographicsAloneRewriteOnlyTheHeader) {
   EXPECT_TRUE(fixture_.bytes_of("OKY").empty());
 }
 
-// Fails the steps named, each once, with its error number.
-class NamedFaults : public platform::FaultInjector {
- public:
-  mutable std::map<std::pair<platform::Operation, std::string>, int> faults;
-  std::optional<int> fault_for(platform::Operation operation,
-                               std::string_view name) const override {
-    const auto found = faults.find({operation, std::string(name)});
-    if (found == faults.end()) return std::nullopt;
-    const int number = found->second;
-    faults.erase(found);
-    return number;
-  }
-};
-
 TEST_F(SaveTest, ADiskErrorLeavesTheFilesAndTheJournalForAnotherSave) {
-  NamedFaults faults;
+  vocato::testing::OnceFaults faults;
   fixture_.drive().drives().set_fault_injector(&faults);
   fixture_.start_session();  // the journal opened with the faults
   for (const HistoryRecord& r : {a_, b_, c_}) journal(4, RecordKey(), r, JournalAction::insert);
@@ -212,7 +192,7 @@ TEST_F(SaveTest, ADiskErrorLeavesTheFilesAndTheJournalForAnotherSave) {
     EXPECT_TRUE(fixture_.session().pending_changes);
   }
   save();
-  EXPECT_EQ(fixture_.bytes_of("OMN"), concat<HistoryRecord>({a_, b_, c_}));
+  EXPECT_EQ(fixture_.bytes_of("OMN"), concat(std::vector<HistoryRecord>{a_, b_, c_}));
   EXPECT_FALSE(fixture_.exists("TEMP.DAT"));
 }
 

@@ -14,6 +14,7 @@
 
 #include "platform/platform_error.h"
 #include "platform/test_support/mounts.h"
+#include "platform/test_support/once_faults.h"
 #include "platform/test_support/scratch_directory.h"
 #include "platform/test_support/step_faults.h"
 
@@ -277,22 +278,9 @@ TEST_F(DrivesTest, AMovedFileIsClosedOnce) {
       << "assigning over an open file closes it";
 }
 
-// Fails every step named in `faults` with its number, once.
-class OnceFaults : public FaultInjector {
- public:
-  mutable std::map<std::pair<Operation, std::string>, int> faults;
-  std::optional<int> fault_for(Operation operation, std::string_view name) const override {
-    const auto found = faults.find({operation, std::string(name)});
-    if (found == faults.end()) return std::nullopt;
-    const int number = found->second;
-    faults.erase(found);
-    return number;
-  }
-};
-
 TEST_F(DrivesTest, InjectedFaultsNameTheFileByItsDosName) {
   write_file(dir("A") / "smith.dmo", "DATA");
-  OnceFaults faults;
+  testing::OnceFaults faults;
   drives_.set_fault_injector(&faults);
 
   faults.faults[{Operation::open, "SMITH.DMO"}] = 71;
