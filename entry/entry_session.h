@@ -1,8 +1,12 @@
 #pragma once
 
 #include <bitset>
+#include <span>
 
+#include "entry/entry_rows.h"
 #include "entry/journal.h"
+#include "platform/drives.h"
+#include "platform/record_file.h"
 #include "records/entry_table.h"
 #include "records/header_record.h"
 #include "records/record_key.h"
@@ -29,5 +33,24 @@ struct EntrySession {
   // Sections whose stored rows are in the table (by section number).
   std::bitset<32> loaded_sections;
 };
+
+// The state before every choice of the first menu: nothing loaded, the
+// header read from `header_file` with its saved key tail (10, 255, 255, 1),
+// the sort value at its start, no journal yet.
+EntrySession begin_session(const platform::RecordFile& header_file);
+
+// Opens the journal, empty, when the session has none open yet: the first
+// time a form is run.
+void open_journal(EntrySession& session, platform::Drives& drives);
+
+// Loads the section's stored rows into the table unless it was loaded
+// before in this session (with the .OKY's entries counted); false when the
+// table filled up first.
+bool load_section(EntrySession& session, const platform::RecordFile& person_index, int section,
+                  std::span<const GroupKind> key_fields);
+
+// Leaving the section list: true when there is something to save, so the
+// Save/Abort menu is offered; otherwise the journal is closed and deleted.
+bool offers_save_menu(EntrySession& session);
 
 }  // namespace vocato::entry

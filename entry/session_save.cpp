@@ -122,13 +122,9 @@ std::optional<FileFailure> save_session(EntrySession& session, PersonFileSet& fi
   std::vector<JournalRecord> journal;
   try {
     if (session.skill_summary) {
-      const long n = records::count_records(files.index(), records::LookupFile::person_index);
-      for (const int section : skill_sections) {
-        if (session.loaded_sections.test(static_cast<std::size_t>(section))) continue;
-        const std::vector<GroupKind> kinds = key_fields(section);
-        load_section_rows(session.table, files.index(), n, session.person_code, section, kinds);
-        session.loaded_sections.set(static_cast<std::size_t>(section));
-      }
+      for (const int section : skill_sections)
+        load_section(session, files.index(), section, key_fields(section));
+      sort_and_renumber(session.table);
     }
     old_index = files.index().contents();
     step = PersonFile::history;
@@ -167,19 +163,14 @@ std::optional<FileFailure> save_session(EntrySession& session, PersonFileSet& fi
   if (failure) return failure;
 
   session.header = saved.header;
-  session.pending_changes = false;
   session.skill_summary = false;
   abort_session(session);
   return std::nullopt;
 }
 
 void abort_session(EntrySession& session) {
-  try {
-    session.journal.discard();
-  } catch (const platform::PlatformError&) {
-    // A journal that cannot be deleted is never replayed: the next session
-    // starts it empty.
-  }
+  session.pending_changes = false;
+  offers_save_menu(session);
 }
 
 }  // namespace vocato::entry

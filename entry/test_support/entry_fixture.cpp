@@ -197,18 +197,12 @@ EntryFixture::EntryFixture()
 
 void EntryFixture::start_session() {
   session_.journal.discard();
-  session_ = EntrySession{};
-  session_.person_code = person_;
-  session_.header.read_from(files_.header(), 1);
-  session_.header.set_saved_key_tail();
-  session_.journal = Journal::start(drive_.drives());
+  session_ = begin_session(files_.header());
+  open_journal(session_, drive_.drives());
 }
 
 void EntryFixture::load_section(int section) {
-  const std::vector<GroupKind> kinds = form_key_fields(section);
-  const long n = records::count_records(files_.index(), records::LookupFile::person_index);
-  load_section_rows(session_.table, files_.index(), n, person_, section, kinds);
-  session_.loaded_sections.set(static_cast<std::size_t>(section));
+  entry::load_section(session_, files_.index(), section, form_key_fields(section));
 }
 
 std::vector<std::uint8_t> EntryFixture::bytes_of(const std::string& name) const {
