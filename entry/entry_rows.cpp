@@ -10,7 +10,6 @@ namespace vocato::entry {
 
 namespace {
 
-constexpr int present_position_first_page = 7;
 constexpr int past_position_first_page = 10;
 constexpr int past_position_second_page = 11;
 
