@@ -12,21 +12,12 @@ using records::EntryRow;
 using records::JournalAction;
 using records::RecordKey;
 
-RecordKey key_of_row(const EntryRow& row) {
-  const std::string_view key =
-      std::string_view(row.order_key)
-          .substr(row.order_key.size() >= RecordKey::size ? row.order_key.size() - RecordKey::size
-                                                          : 0);
-  return RecordKey::from_bytes(
-      std::span(reinterpret_cast<const std::uint8_t*>(key.data()), key.size()));
-}
-
 // The row of this page filed under `old_key`.
 EntryRow* filed_row(records::EntryTable& table, const GroupChange& group) {
   if (group.old_key.is_blank()) return nullptr;
   for (EntryRow& row : table.rows()) {
     if (row.section == group.section && row.occurrence == group.occurrence &&
-        key_of_row(row) == group.old_key)
+        row.key() == group.old_key)
       return &row;
   }
   return nullptr;
@@ -44,21 +35,25 @@ std::optional<JournalAction> journal_group(EntrySession& session, const GroupCha
   session.pending_changes = true;
   const bool empty = is_empty_group(group.image);
   EntryRow* row = filed_row(session.table, group);
-  if (row == nullptr && empty) return std::nullopt;
-  const JournalAction action = row == nullptr
-                                   ? JournalAction::insert
-                                   : (empty ? JournalAction::remove : JournalAction::replace);
+  // A group deleted earlier in the session is no longer filed: typed in
+  // again it is a new record, as its key no longer finds the old one.
+  const bool filed = row != nullptr && !row->is_deleted();
+  if (!filed && empty) return std::nullopt;
+  const JournalAction action =
+      !filed ? JournalAction::insert : (empty ? JournalAction::remove : JournalAction::replace);
 
   const long number =
       session.journal.append(records::JournalRecord(action, group.old_key, group.image));
   const RecordKey new_key = group.image.key();
-  if (action == JournalAction::insert) {
+  if (row == nullptr) {
     const int position = session.table.size() == 0 ? 1 : session.table.rows().back().position + 1;
     session.table.append({records::order_key_for(new_key), group.section, position,
                           records::EntrySource::journal, number, group.occurrence});
   } else {
+    // A deleted row keeps the key its record is filed under until the Save,
+    // so no new entry is given that key meanwhile.
     row->order_key = action == JournalAction::remove
-                         ? records::order_key_for(records::record_type::deleted, new_key)
+                         ? records::order_key_for(records::record_type::deleted, group.old_key)
                          : records::order_key_for(new_key);
     row->source = records::EntrySource::journal;
     row->record = number;

@@ -134,6 +134,18 @@ TEST_F(SaveTest, AReplaceUnderANewKeyKeepsItsRecordAndMovesInTheIndex) {
                {{2, 7}, {2, 5}, {2, 8}});
 }
 
+TEST_F(SaveTest, AGroupDeletedAndTypedInAgainIsSavedAsANewRecord) {
+  save_three();
+  fixture_.start_session();
+  fixture_.load_section(4);
+  journal(4, c_.key(), emptied(c_), JournalAction::remove);
+  const HistoryRecord again = training(1995, 1, "CPR AGAIN", 5);
+  journal(4, c_.key(), again, JournalAction::insert);
+  EXPECT_EQ(fixture_.session().table.size(), 3u) << "the deleted row is the new one's";
+  save();
+  expect_files({a_, b_, again}, {{b_.key(), 2}, {again.key(), 3}, {a_.key(), 1}}, {{2, 7}, {2, 5}});
+}
+
 TEST_F(SaveTest, AChangeWhoseKeyIsNoLongerFiledLeavesTheFilesAlone) {
   save_three();
   const Bytes omn = fixture_.bytes_of("OMN");

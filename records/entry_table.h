@@ -21,6 +21,11 @@ struct EntryRow {
   EntrySource source = EntrySource::history;
   long record = 0;  // record number in the source file
   int occurrence = 0;
+
+  // The key at the end of the order key.
+  RecordKey key() const;
+  // Whether the order key marks the entry deleted (type 99).
+  bool is_deleted() const;
 };
 
 // The order key of an entry: its record type as signed decimal text with a
