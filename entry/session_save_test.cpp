@@ -187,6 +187,8 @@ TEST_F(SaveTest, ADiskErrorLeavesTheFilesAndTheJournalForAnotherSave) {
   const Case cases[] = {
       {platform::Operation::write, "LEE.OMN", platform::error_number::disk_full},
       {platform::Operation::open, "LEE.OMN", platform::error_number::disk_not_ready},
+      {platform::Operation::open, "LEE.OKY", platform::error_number::permission_denied},
+      {platform::Operation::open, "LEE.DMO", platform::error_number::disk_not_ready},
       {platform::Operation::read, "TEMP.DAT", platform::error_number::disk_media},
   };
   for (const Case& c : cases) {
@@ -195,7 +197,8 @@ TEST_F(SaveTest, ADiskErrorLeavesTheFilesAndTheJournalForAnotherSave) {
     const auto failure =
         save_session(fixture_.session(), fixture_.files(), testing::form_key_fields);
     ASSERT_TRUE(failure) << c.file;
-    EXPECT_EQ(failure->file_name, std::string(c.file) == "TEMP.DAT" ? "TEMP.DAT" : "B:LEE.OMN");
+    EXPECT_EQ(failure->file_name,
+              std::string(c.file) == "TEMP.DAT" ? c.file : "B:" + std::string(c.file));
     EXPECT_EQ(failure->error_number, c.error_number);
     EXPECT_TRUE(fixture_.bytes_of("OMN").empty()) << c.file;
     EXPECT_TRUE(fixture_.bytes_of("OKY").empty()) << c.file;
