@@ -162,9 +162,14 @@ std::optional<FileFailure> save_session(EntrySession& session, PersonFileSet& fi
   }
   if (failure) return failure;
 
-  session.header = saved.header;
-  session.skill_summary = false;
+  // The table points into the journal, which is gone: the session starts
+  // over from the header just written.
   abort_session(session);
+  try {
+    session = begin_session(files.header());
+  } catch (const platform::PlatformError& error) {
+    return FileFailure{person_file(files, PersonFile::header), error.number(), error.what()};
+  }
   return std::nullopt;
 }
 

@@ -38,14 +38,17 @@ SavedFiles compute_save(const EntrySession& session,
 
 // Save: when a skill-bearing record was journalled, first loads every
 // skill-bearing section not loaded yet; then computes the new files and
-// replaces the old ones. On success the session's header is the one
-// written and the journal is closed and deleted. A failure (a full disk, a
-// missing drive, a read-only directory) leaves the person's files as they
-// were and the journal open, and names the file and the cause.
+// replaces the old ones. On success the journal is closed and deleted and
+// the session begins again from the header written. A failure (a full disk,
+// a missing drive, a read-only directory) leaves the person's files as they
+// were and the session with its journal as it was, and names the file and
+// the cause, so that the user can make room and save again.
 std::optional<FileFailure> save_session(EntrySession& session, PersonFileSet& files,
                                         const SectionKeyFields& key_fields);
 
 // Abort: the journal is closed and deleted, the files stay as they were.
+// The next choice begins a new session (begin_session), which drops the
+// table's rows and the demographics typed.
 void abort_session(EntrySession& session);
 
 }  // namespace vocato::entry

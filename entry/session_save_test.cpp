@@ -101,6 +101,8 @@ TEST_F(SaveTest, InsertsFillTheFilesInJournalOrderWithTheIndexSorted) {
   expect_files({a_, b_, c_}, {{b_.key(), 2}, {c_.key(), 3}, {a_.key(), 1}}, {{2, 7}, {2, 5}});
   EXPECT_FALSE(fixture_.exists("TEMP.DAT"));
   EXPECT_FALSE(fixture_.session().pending_changes);
+  EXPECT_EQ(fixture_.session().table.size(), 0u) << "the session begins again";
+  EXPECT_EQ(header_file(fixture_.session().header), fixture_.bytes_of("DMO"));
 }
 
 TEST_F(SaveTest, ADeleteKeepsTheRecordAsType99AndTheNextInsertReusesIt) {
