@@ -21,9 +21,12 @@ bool load_section(EntrySession& session, const platform::RecordFile& person_inde
                   std::span<const GroupKind> key_fields) {
   const auto flag = static_cast<std::size_t>(section);
   if (flag < session.loaded_sections.size() && session.loaded_sections.test(flag)) return true;
+  // Loaded into a copy: a read that fails half-way leaves the table as it was.
+  records::EntryTable table = session.table;
   const long n = records::count_records(person_index, records::LookupFile::person_index);
   const bool complete =
-      load_section_rows(session.table, person_index, n, session.person_code, section, key_fields);
+      load_section_rows(table, person_index, n, session.person_code, section, key_fields);
+  session.table = std::move(table);
   if (flag < session.loaded_sections.size()) session.loaded_sections.set(flag);
   return complete;
 }

@@ -98,12 +98,10 @@ SavedFiles compute_save(const EntrySession& session, std::span<const JournalReco
   saved.header.set_saved_key_tail();
   // A new person's header has NUL bytes in its field area; a field shows
   // them blank and is saved with spaces.
-  for (int at = records::HeaderRecord::demographics_field.position;
-       at < records::HeaderRecord::demographics_field.position +
-                records::HeaderRecord::demographics_field.width;
-       ++at) {
-    if (saved.header.byte_at(at) == 0) saved.header.set_byte_at(at, ' ');
-  }
+  const records::Clipped area =
+      records::clip(records::HeaderRecord::demographics_field, records::HeaderRecord::size);
+  const auto field_area = saved.header.bytes().subspan(area.offset, area.length);
+  std::replace(field_area.begin(), field_area.end(), std::uint8_t{0}, std::uint8_t{' '});
   saved.header.write_to(header_copy, 1);
 
   saved.header_file = header_copy.contents();

@@ -213,6 +213,67 @@ TEST_F(SaveTest, ADiskErrorLeavesTheFilesAndTheJournalForAnotherSave) {
   EXPECT_FALSE(fixture_.exists("TEMP.DAT"));
 }
 
+// Fails the n-th read of one file.
+class NthRead : public platform::FaultInjector {
+ public:
+  NthRead(std::string name, int n) : name_(std::move(name)), n_(n) {}
+  std::optional<int> fault_for(platform::Operation operation,
+                               std::string_view name) const override {
+    if (operation != platform::Operation::read || name != name_ || ++reads_ != n_) return {};
+    return platform::error_number::disk_media;
+  }
+
+ private:
+  std::string name_;
+  int n_;
+  mutable int reads_ = 0;
+};
+
+TEST_F(SaveTest, AReadFailingWhileTheSkillSectionsLoadLoadsNothingTwice) {
+  save_three();
+  const Bytes omn = fixture_.bytes_of("OMN");
+  const Bytes oky = fixture_.bytes_of("OKY");
+  const Bytes dmo = fixture_.bytes_of("DMO");
+  HistoryRecord award = training(2001, 0, "HONOUR", 3);
+  award.set_byte_at(11, 54);
+  HeaderRecord header = new_header();
+  header.set_skill_usage(1, {2, 7});
+  header.set_skill_usage(2, {2, 5});
+  header.set_skill_usage(3, {4, 3});
+  // Every read of the index in turn fails, until a Save goes through at once.
+  for (int n = 1;; ++n) {
+    fixture_.files().close();
+    fixture_.drive().put_bytes("LEE.OMN", omn);
+    fixture_.drive().put_bytes("LEE.OKY", oky);
+    fixture_.drive().put_bytes("LEE.DMO", dmo);
+    NthRead fault("LEE.OKY", n);
+    fixture_.drive().drives().set_fault_injector(&fault);
+    fixture_.files().open();
+    fixture_.start_session();
+    journal(5, RecordKey(), award, JournalAction::insert);
+    sort_and_renumber(fixture_.session().table);
+    const auto failure =
+        save_session(fixture_.session(), fixture_.files(), testing::form_key_fields);
+    fixture_.drive().drives().set_fault_injector(nullptr);
+    if (failure) {
+      EXPECT_EQ(failure->file_name, "B:LEE.OKY");
+      // A section is loaded whole or not at all, so the next Save loads the
+      // rest once.
+      for (const records::EntryRow& row : fixture_.session().table.rows()) {
+        if (row.source == records::EntrySource::history) {
+          EXPECT_TRUE(
+              fixture_.session().loaded_sections.test(static_cast<std::size_t>(row.section)))
+              << "read " << n << ", section " << row.section;
+        }
+      }
+      save();  // again, as the Save/Abort menu offers it
+    }
+    EXPECT_EQ(fixture_.bytes_of("OMN").size(), 4 * HistoryRecord::size) << "read " << n;
+    EXPECT_EQ(fixture_.bytes_of("DMO"), header_file(header)) << "read " << n;
+    if (!failure) break;
+  }
+}
+
 TEST_F(SaveTest, TheLargestHistorySavesAndLoadsBackPageByPage) {
   const std::vector<testing::HistoryGroup> history = testing::largest_history(fixture_.person());
   ASSERT_EQ(history.size(), records::EntryTable::capacity);
