@@ -93,10 +93,12 @@ class SummaryPass {
   }
 
   // Present position (type 20) in slot 1, past positions (type 40) from slot
-  // 2; the sixth and later past positions share the last slot. A deleted row
-  // sorts behind every live one, so it clears the slot of its own entry when
-  // parts of that entry are still live, and otherwise the slot after the
-  // live ones, never a slot a live row filled in this save.
+  // 2; the sixth and later past positions share the last slot. Every row is
+  // applied, loaded ones too, so that the positions after a deleted one move
+  // up a slot. A deleted row sorts behind every live one, so it clears the
+  // slot of its own entry when parts of that entry are still live, and
+  // otherwise the slot after the live ones, never a slot a live row filled
+  // in this save.
   void position(std::size_t i) {
     const SummaryRow& row = rows_[i];
     const std::uint8_t type = row.record.record_type();
