@@ -1,10 +1,12 @@
 #pragma once
 
 #include <bitset>
+#include <optional>
 #include <span>
 
 #include "entry/entry_rows.h"
 #include "entry/journal.h"
+#include "entry/person_files_commit.h"
 #include "platform/drives.h"
 #include "platform/record_file.h"
 #include "records/entry_table.h"
@@ -32,6 +34,9 @@ struct EntrySession {
   bool skill_summary = false;
   // Sections whose stored rows are in the table (by section number).
   std::bitset<32> loaded_sections;
+  // The new files of a Save whose commit failed in a way that may have put
+  // them in place; the next Save finishes it instead of saving again.
+  std::optional<PersonFilesUpdate> unfinished_save;
 };
 
 // The state before every choice of the first menu: nothing loaded, the

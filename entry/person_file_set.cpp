@@ -12,12 +12,26 @@ PersonFileSet::PersonFileSet(platform::Drives& drives, char data_drive, std::str
 void PersonFileSet::open() {
   using records::PersonFile;
   const auto open_one = [&](PersonFile which) {
+    opening_ = which;
     return records::open_person_file(drives_, data_drive_, file_name_, which,
                                      platform::OpenMode::random);
   };
-  index_ = open_one(PersonFile::index);
-  header_ = open_one(PersonFile::header);
-  history_ = open_one(PersonFile::history);
+  try {
+    index_ = open_one(PersonFile::index);
+    header_ = open_one(PersonFile::header);
+    history_ = open_one(PersonFile::history);
+  } catch (...) {
+    close_quietly();
+    throw;
+  }
+}
+
+void PersonFileSet::close_quietly() noexcept {
+  try {
+    close();
+  } catch (...) {
+    // Only files nothing was written to are closed this way.
+  }
 }
 
 void PersonFileSet::close() {

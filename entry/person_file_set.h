@@ -5,6 +5,7 @@
 
 #include "platform/drives.h"
 #include "platform/record_file.h"
+#include "records/person_files.h"
 
 namespace vocato::entry {
 
@@ -15,8 +16,14 @@ class PersonFileSet {
  public:
   PersonFileSet(platform::Drives& drives, char data_drive, std::string file_name);
 
+  // Opens the three files; when one fails, none stays open and
+  // failed_file() tells which.
   void open();
+  records::PersonFile failed_file() const { return opening_; }
   void close();
+  // Closes them, ignoring failures (nothing was written to them).
+  void close_quietly() noexcept;
+  bool is_open() const { return header_.is_open() && history_.is_open() && index_.is_open(); }
 
   platform::Drives& drives() { return drives_; }
   char data_drive() const { return data_drive_; }
@@ -32,6 +39,7 @@ class PersonFileSet {
   platform::RecordFile header_;
   platform::RecordFile history_;
   platform::RecordFile index_;
+  records::PersonFile opening_ = records::PersonFile::index;
 };
 
 }  // namespace vocato::entry

@@ -74,8 +74,39 @@ std::vector<SummaryRow> summary_rows(const records::EntryTable& table, const Rec
   return rows;
 }
 
+// Whether the files hold every new contents of the update.
+bool holds(PersonFileSet& files, const PersonFilesUpdate& update) {
+  return (!update.header || files.header().contents() == *update.header) &&
+         (!update.history || files.history().contents() == *update.history) &&
+         (!update.index || files.index().contents() == *update.index);
+}
+
 std::string person_file(const PersonFileSet& files, records::PersonFile which) {
   return records::person_file_name(files.data_drive(), files.file_name(), which);
+}
+
+// Opens the files when they are closed.
+std::optional<FileFailure> reopen(PersonFileSet& files) {
+  if (files.is_open()) return std::nullopt;
+  try {
+    files.open();
+  } catch (const platform::PlatformError& error) {
+    return FileFailure{person_file(files, files.failed_file()), error.number(), error.what()};
+  }
+  return std::nullopt;
+}
+
+// The Save is in place: the journal goes, and as the table points into it
+// the session begins again from the header written.
+std::optional<FileFailure> finish(EntrySession& session, PersonFileSet& files) {
+  abort_session(session);
+  try {
+    session = begin_session(files.header());
+  } catch (const platform::PlatformError& error) {
+    return FileFailure{person_file(files, records::PersonFile::header), error.number(),
+                       error.what()};
+  }
+  return std::nullopt;
 }
 
 }  // namespace
@@ -113,6 +144,12 @@ SavedFiles compute_save(const EntrySession& session, std::span<const JournalReco
 std::optional<FileFailure> save_session(EntrySession& session, PersonFileSet& files,
                                         const SectionKeyFields& key_fields) {
   using records::PersonFile;
+  // Files left closed by a failure are opened again, what an interrupted
+  // commit left finished or discarded first.
+  if (auto failure = reopen(files)) return failure;
+  if (session.unfinished_save && holds(files, *session.unfinished_save))
+    return finish(session, files);
+
   PersonFile step = PersonFile::index;
   std::vector<std::uint8_t> old_header;
   std::vector<std::uint8_t> old_history;
@@ -145,30 +182,21 @@ std::optional<FileFailure> save_session(EntrySession& session, PersonFileSet& fi
   if (saved.history != old_history) update.history = std::move(saved.history);
   if (saved.index != old_index) update.index = std::move(saved.index);
 
-  std::optional<FileFailure> failure;
   try {
     files.close();
   } catch (const platform::PlatformError&) {
     // Nothing was written to them: a failed close loses nothing.
   }
-  failure = commit_person_files(files.drives(), files.data_drive(), files.file_name(), update);
-  try {
-    files.open();
-  } catch (const platform::PlatformError& error) {
-    if (!failure)
-      failure = FileFailure{person_file(files, PersonFile::header), error.number(), error.what()};
-  }
-  if (failure) return failure;
-
-  // The table points into the journal, which is gone: the session starts
-  // over from the header just written.
-  abort_session(session);
-  try {
-    session = begin_session(files.header());
-  } catch (const platform::PlatformError& error) {
-    return FileFailure{person_file(files, PersonFile::header), error.number(), error.what()};
-  }
-  return std::nullopt;
+  std::optional<FileFailure> failure =
+      commit_person_files(files.drives(), files.data_drive(), files.file_name(), update);
+  const std::optional<FileFailure> reopened = reopen(files);
+  // A commit that failed only when it could no longer go back was finished
+  // as the files were opened again: the Save is done.
+  if (!reopened && (!failure || holds(files, update))) return finish(session, files);
+  // Whether the new files are in place is not known yet: the next Save
+  // finishes this one when they are, and never applies the journal twice.
+  session.unfinished_save = std::move(update);
+  return failure ? failure : reopened;
 }
 
 void abort_session(EntrySession& session) {

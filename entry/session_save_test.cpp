@@ -213,20 +213,22 @@ TEST_F(SaveTest, ADiskErrorLeavesTheFilesAndTheJournalForAnotherSave) {
   EXPECT_FALSE(fixture_.exists("TEMP.DAT"));
 }
 
-// Fails the n-th read of one file.
-class NthRead : public platform::FaultInjector {
+// Fails the n-th step of one kind on one file.
+class NthStep : public platform::FaultInjector {
  public:
-  NthRead(std::string name, int n) : name_(std::move(name)), n_(n) {}
+  NthStep(platform::Operation operation, std::string name, int n)
+      : operation_(operation), name_(std::move(name)), n_(n) {}
   std::optional<int> fault_for(platform::Operation operation,
                                std::string_view name) const override {
-    if (operation != platform::Operation::read || name != name_ || ++reads_ != n_) return {};
+    if (operation != operation_ || name != name_ || ++steps_ != n_) return {};
     return platform::error_number::disk_media;
   }
 
  private:
+  platform::Operation operation_;
   std::string name_;
   int n_;
-  mutable int reads_ = 0;
+  mutable int steps_ = 0;
 };
 
 TEST_F(SaveTest, AReadFailingWhileTheSkillSectionsLoadLoadsNothingTwice) {
@@ -246,7 +248,7 @@ TEST_F(SaveTest, AReadFailingWhileTheSkillSectionsLoadLoadsNothingTwice) {
     fixture_.drive().put_bytes("LEE.OMN", omn);
     fixture_.drive().put_bytes("LEE.OKY", oky);
     fixture_.drive().put_bytes("LEE.DMO", dmo);
-    NthRead fault("LEE.OKY", n);
+    NthStep fault(platform::Operation::read, "LEE.OKY", n);
     fixture_.drive().drives().set_fault_injector(&fault);
     fixture_.files().open();
     fixture_.start_session();
@@ -272,6 +274,22 @@ TEST_F(SaveTest, AReadFailingWhileTheSkillSectionsLoadLoadsNothingTwice) {
     EXPECT_EQ(fixture_.bytes_of("DMO"), header_file(header)) << "read " << n;
     if (!failure) break;
   }
+}
+
+TEST_F(SaveTest, ASaveInPlaceButNotOpenedAgainIsFinishedNotRepeated) {
+  // The files are replaced, then opening them again fails: the Save reports
+  // it, and the next one finds the new files and only finishes.
+  NthStep fault(platform::Operation::open, "LEE.OKY", 2);
+  fixture_.drive().drives().set_fault_injector(&fault);
+  for (const HistoryRecord& r : {a_, b_, c_}) journal(4, RecordKey(), r, JournalAction::insert);
+  sort_and_renumber(fixture_.session().table);
+  const auto failure = save_session(fixture_.session(), fixture_.files(), testing::form_key_fields);
+  ASSERT_TRUE(failure);
+  EXPECT_EQ(failure->file_name, "B:LEE.OKY");
+  EXPECT_TRUE(fixture_.exists("TEMP.DAT")) << "kept until the Save is known to be in place";
+  save();
+  expect_files({a_, b_, c_}, {{b_.key(), 2}, {c_.key(), 3}, {a_.key(), 1}}, {{2, 7}, {2, 5}});
+  EXPECT_FALSE(fixture_.exists("TEMP.DAT"));
 }
 
 TEST_F(SaveTest, TheLargestHistorySavesAndLoadsBackPageByPage) {

@@ -4,6 +4,7 @@
 
 #include "entry/group_journal.h"
 #include "entry/journal.h"
+#include "entry/session_save.h"
 #include "records/dates.h"
 #include "records/header_record.h"
 #include "records/keyed_lookup.h"
@@ -196,7 +197,7 @@ EntryFixture::EntryFixture()
 }
 
 void EntryFixture::start_session() {
-  session_.journal.discard();
+  abort_session(session_);
   session_ = begin_session(files_.header());
   open_journal(session_, drive_.drives());
 }
