@@ -6,8 +6,14 @@
 namespace vocato::entry {
 
 EntrySession begin_session(const platform::RecordFile& header_file) {
+  records::HeaderRecord header;
+  header.read_from(header_file, 1);
+  return begin_session(header);
+}
+
+EntrySession begin_session(const records::HeaderRecord& header) {
   EntrySession session;
-  session.header.read_from(header_file, 1);
+  session.header = header;
   session.header.set_saved_key_tail();
   session.person_code = session.header.person_code();
   return session;

@@ -34,15 +34,21 @@ struct EntrySession {
   bool skill_summary = false;
   // Sections whose stored rows are in the table (by section number).
   std::bitset<32> loaded_sections;
-  // The new files of a Save whose commit failed in a way that may have put
-  // them in place; the next Save finishes it instead of saving again.
-  std::optional<PersonFilesUpdate> unfinished_save;
+  // A Save whose commit failed in a way that may have put its new files in
+  // place; the next Save finishes it instead of saving again.
+  struct UnfinishedSave {
+    PersonFilesUpdate update;
+    records::HeaderRecord header;  // the one it writes
+  };
+  std::optional<UnfinishedSave> unfinished_save;
 };
 
 // The state before every choice of the first menu: nothing loaded, the
 // header read from `header_file` with its saved key tail (10, 255, 255, 1),
 // the sort value at its start, no journal yet.
 EntrySession begin_session(const platform::RecordFile& header_file);
+// The same from a header in memory.
+EntrySession begin_session(const records::HeaderRecord& header);
 
 // Opens the journal, empty, when the session has none open yet: the first
 // time a form is run.

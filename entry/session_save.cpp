@@ -98,15 +98,9 @@ std::optional<FileFailure> reopen(PersonFileSet& files) {
 
 // The Save is in place: the journal goes, and as the table points into it
 // the session begins again from the header written.
-std::optional<FileFailure> finish(EntrySession& session, PersonFileSet& files) {
+void finish(EntrySession& session, const records::HeaderRecord& written) {
   abort_session(session);
-  try {
-    session = begin_session(files.header());
-  } catch (const platform::PlatformError& error) {
-    return FileFailure{person_file(files, records::PersonFile::header), error.number(),
-                       error.what()};
-  }
-  return std::nullopt;
+  session = begin_session(written);
 }
 
 }  // namespace
@@ -147,8 +141,10 @@ std::optional<FileFailure> save_session(EntrySession& session, PersonFileSet& fi
   // Files left closed by a failure are opened again, what an interrupted
   // commit left finished or discarded first.
   if (auto failure = reopen(files)) return failure;
-  if (session.unfinished_save && holds(files, *session.unfinished_save))
-    return finish(session, files);
+  if (session.unfinished_save && holds(files, session.unfinished_save->update)) {
+    finish(session, session.unfinished_save->header);
+    return std::nullopt;
+  }
 
   PersonFile step = PersonFile::index;
   std::vector<std::uint8_t> old_header;
@@ -192,10 +188,13 @@ std::optional<FileFailure> save_session(EntrySession& session, PersonFileSet& fi
   const std::optional<FileFailure> reopened = reopen(files);
   // A commit that failed only when it could no longer go back was finished
   // as the files were opened again: the Save is done.
-  if (!reopened && (!failure || holds(files, update))) return finish(session, files);
+  if (!reopened && (!failure || holds(files, update))) {
+    finish(session, saved.header);
+    return std::nullopt;
+  }
   // Whether the new files are in place is not known yet: the next Save
   // finishes this one when they are, and never applies the journal twice.
-  session.unfinished_save = std::move(update);
+  session.unfinished_save = EntrySession::UnfinishedSave{std::move(update), saved.header};
   return failure ? failure : reopened;
 }
 
