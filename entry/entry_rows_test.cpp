@@ -9,7 +9,7 @@
 #include "records/index_entry.h"
 #include "records/person_files.h"
 #include "records/sort_value.h"
-#include "records/test_drive.h"
+#include "records/test_support/test_drive.h"
 
 namespace vocato::entry {
 namespace {

@@ -5,6 +5,7 @@
 
 #include "records/byte_field.h"
 #include "records/dates.h"
+#include "records/header_entries.h"
 #include "records/position_slot.h"
 #include "records/record_types.h"
 
@@ -44,10 +45,6 @@ bool same_entry(const records::RecordKey& a, const records::RecordKey& b) {
   return std::equal(a.bytes().begin(), a.bytes().begin() + entry_prefix_length, b.bytes().begin());
 }
 
-void copy_field(HeaderRecord& header, int at, const HistoryRecord& record, Field field) {
-  header.copy_in(at, record.slice(field));
-}
-
 // Months from `from` to `to`, or two spaces when either date is blank.
 template <class PutMonths, class PutBlank>
 void put_duration(std::int16_t from, std::int16_t to, PutMonths put_months, PutBlank put_blank) {
@@ -70,7 +67,7 @@ class SummaryPass {
       if (type == records::record_type::present_position ||
           type == records::record_type::past_position) {
         position(i);
-      } else if (type == records::record_type::duration_table) {
+      } else if (type == records::record_type::concurrent_position) {
         concurrent(row);
       } else if (type == records::record_type::additional_position) {
         additional(row);
@@ -118,12 +115,12 @@ class SummaryPass {
     switch (record.key().part_number()) {
       case dates_part:
         if (row.deleted()) {
-          slot.set_entry_mark(mark_cleared);
+          slot.set_training_mark(mark_cleared);
           slot.set_duration(0);
           if (present) header_.set_present_start_date(0);
         } else {
           const std::int16_t from = record.int16_at(from_date_position);
-          slot.set_entry_mark(mark_stored);
+          slot.set_training_mark(mark_stored);
           slot.set_from_date(from);
           if (present) {
             // The present position has no end: its bytes 17-18 hold the job
@@ -156,7 +153,7 @@ class SummaryPass {
         }
         break;
       case training_part:
-        slot.set_entry_mark(row.deleted() ? mark_cleared : mark_training_given);
+        slot.set_training_mark(row.deleted() ? mark_cleared : mark_training_given);
         break;
       default:
         return;
@@ -167,38 +164,41 @@ class SummaryPass {
   // Type 30: one entry per row in table order; a fifth and later row share
   // the last entry, which a deleted row never clears once a live row filled it.
   void concurrent(const SummaryRow& row) {
-    concurrent_rows_ = std::min(concurrent_rows_ + 1, HeaderRecord::duration_entry_count);
+    concurrent_rows_ = std::min(concurrent_rows_ + 1, HeaderRecord::duration_table.count);
     const int e = concurrent_rows_;
-    const int at = header_.duration_entry_position(e);
     if (row.deleted()) {
-      if (!concurrent_filled_[e]) header_.fill(Field{at, HeaderRecord::duration_entry_size}, 0);
+      if (!concurrent_filled_[e]) header_.set_duration_entry(e, records::DurationEntry{});
       return;
     }
     concurrent_filled_.set(e);
+    records::DurationEntry entry;
     put_duration(
         row.record.int16_at(from_date_position), row.record.int16_at(to_date_position),
-        [&](std::int16_t months) { header_.set_int16_at(at, months); },
+        [&](std::int16_t months) { entry.set_months(months); },
         [&] {
-          header_.fill(Field{at, 2}, ' ');
+          entry.fill(Field{records::DurationEntry::months_position, 2}, ' ');
         });
-    copy_field(header_, at + 2, row.record, concurrent_skill_codes);
+    entry.copy_in(records::DurationEntry::skill_codes_field.position,
+                  row.record.slice(concurrent_skill_codes));
+    header_.set_duration_entry(e, entry);
   }
 
   // Type 45: the first three rows only; the table's "to" dates follow it
   // directly, so a fourth entry has no room.
   void additional(const SummaryRow& row) {
-    if (additional_rows_ >= HeaderRecord::additional_entry_count) return;
+    if (additional_rows_ >= HeaderRecord::additional_position_table.count) return;
     const int e = ++additional_rows_;
-    const int at = header_.additional_entry_position(e);
+    records::AdditionalPositionEntry entry;
     if (row.deleted()) {
-      header_.fill(Field{at, 4}, 0);
-      header_.fill(Field{at + 4, 3}, ' ');
+      entry.fill(records::AdditionalPositionEntry::details_field, ' ');
+      header_.set_additional_position(e, entry);
       return;
     }
-    copy_field(header_, at, row.record, bytes_at(from_date_position, from_date_position + 1));
-    copy_field(header_, at + 2, row.record,
-               bytes_at(additional_skill_position, additional_skill_position + 1));
-    copy_field(header_, at + 4, row.record, additional_details);
+    entry.set_from_date(row.record.int16_at(from_date_position));
+    entry.set_skill_code(row.record.int16_at(additional_skill_position));
+    entry.copy_in(records::AdditionalPositionEntry::details_field.position,
+                  row.record.slice(additional_details));
+    header_.set_additional_position(e, entry);
     header_.set_additional_to_date(e, row.record.int16_at(to_date_position));
   }
 
@@ -216,11 +216,11 @@ class SummaryPass {
   // The entry holding `code`, else the first free one; when neither is
   // found among the first 29, the last entry.
   int usage_entry_for(std::int16_t code) const {
-    for (int e = 1; e < HeaderRecord::skill_usage_count; ++e) {
+    for (int e = 1; e < HeaderRecord::skill_usage_table.count; ++e) {
       const std::int16_t held = header_.skill_usage(e).code;
       if (held == code || held == 0) return e;
     }
-    return HeaderRecord::skill_usage_count;
+    return HeaderRecord::skill_usage_table.count;
   }
 
   // A record without a skill (code 0) uses none: it changes nothing, so a
@@ -254,16 +254,16 @@ class SummaryPass {
       header_.set_skill_usage(e, usage);
       return;
     }
-    for (int later = e; later < HeaderRecord::skill_usage_count; ++later)
+    for (int later = e; later < HeaderRecord::skill_usage_table.count; ++later)
       header_.set_skill_usage(later, header_.skill_usage(later + 1));
-    header_.set_skill_usage(HeaderRecord::skill_usage_count, {});
+    header_.set_skill_usage(HeaderRecord::skill_usage_table.count, {});
   }
 
   HeaderRecord& header_;
   std::span<const SummaryRow> rows_;
-  std::bitset<HeaderRecord::position_slot_count + 1> slots_filled_;
+  std::bitset<HeaderRecord::position_slots.count + 1> slots_filled_;
   int concurrent_rows_ = 0;
-  std::bitset<HeaderRecord::duration_entry_count + 1> concurrent_filled_;
+  std::bitset<HeaderRecord::duration_table.count + 1> concurrent_filled_;
   int additional_rows_ = 0;
 };
 

@@ -81,7 +81,7 @@ std::vector<std::uint8_t> slot_of(std::string duration, std::vector<std::int16_t
   for (std::size_t j = 0; j < skills.size(); ++j)
     slot.set_skill_code(static_cast<int>(j) + 1, skills[j]);
   if (!employment.empty()) slot.set_text(PositionSlot::part_two_field, employment);
-  slot.set_entry_mark(static_cast<std::uint8_t>(mark));
+  slot.set_training_mark(static_cast<std::uint8_t>(mark));
   slot.set_from_date(from);
   slot.set_to_date(to);
   return {slot.bytes().begin(), slot.bytes().end()};
@@ -271,7 +271,8 @@ TEST(AdditionalPositionTable, ThreeEntriesAndTheirToDates) {
 
 std::vector<SkillUsage> usage_of(const HeaderRecord& header) {
   std::vector<SkillUsage> used;
-  for (int e = 1; e <= HeaderRecord::skill_usage_count; ++e) used.push_back(header.skill_usage(e));
+  for (int e = 1; e <= HeaderRecord::skill_usage_table.count; ++e)
+    used.push_back(header.skill_usage(e));
   while (!used.empty() && used.back() == SkillUsage{}) used.pop_back();
   return used;
 }

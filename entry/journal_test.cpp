@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "records/test_drive.h"
+#include "records/test_support/test_drive.h"
 
 namespace vocato::entry {
 namespace {

@@ -6,13 +6,12 @@
 // and the journal account for, and always leaves a whole header.
 #include <algorithm>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <vector>
 
 #include "entry/entry_rows.h"
 #include "entry/entry_session.h"
 #include "entry/session_save.h"
+#include "platform/test_support/fuzz_check.h"
 #include "records/index_entry.h"
 #include "records/journal_record.h"
 
@@ -21,12 +20,7 @@ namespace {
 namespace entry = vocato::entry;
 namespace records = vocato::records;
 using vocato::platform::RecordFile;
-
-void require(bool holds, const char* what) {
-  if (holds) return;
-  std::fprintf(stderr, "save_fuzz: %s\n", what);
-  std::abort();
-}
+using vocato::testing::fuzz_require;
 
 // The key fields of the form sections; which types and parts they name is
 // all loading needs.
@@ -80,16 +74,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   entry::sort_and_renumber(session.table);
 
   const entry::SavedFiles saved = entry::compute_save(session, journal, {}, history, index);
-  require(saved.header_file.size() == records::HeaderRecord::size, "the header is one record");
+  fuzz_require(saved.header_file.size() == records::HeaderRecord::size, "the header is one record");
   const std::size_t records_known = std::max(history.size() / records::HistoryRecord::size,
                                              index.size() / records::IndexEntry::size) +
                                     journal.size();
-  require(saved.history.size() <=
-              std::max(history.size(), records_known * records::HistoryRecord::size),
-          "the history grew past its records and the journal's inserts");
-  require(saved.index.size() <= index.size() + journal.size() * records::IndexEntry::size,
-          "the index grew past the journal's inserts");
-  require(saved.history.size() >= history.size() && saved.index.size() >= index.size(),
-          "a save never shortens a file");
+  fuzz_require(saved.history.size() <=
+                   std::max(history.size(), records_known * records::HistoryRecord::size),
+               "the history grew past its records and the journal's inserts");
+  fuzz_require(saved.index.size() <= index.size() + journal.size() * records::IndexEntry::size,
+               "the index grew past the journal's inserts");
+  fuzz_require(saved.history.size() >= history.size() && saved.index.size() >= index.size(),
+               "a save never shortens a file");
   return 0;
 }

@@ -330,7 +330,7 @@ TEST_F(SaveTest, TheLargestHistorySavesAndLoadsBackPageByPage) {
   EXPECT_TRUE(header.position_slot(1).duration_is_blank());
   EXPECT_EQ(header.position_slot(2).duration(), 37) << "2012-01 to 2015-02";
   EXPECT_EQ(header.position_slot(7).duration(), 32) << "1992-06 to 1995-02";
-  EXPECT_EQ(header.duration_entry_months(4), 33) << "1996-09 to 1999-06";
+  EXPECT_EQ(header.duration_entry(4).months(), 33) << "1996-09 to 1999-06";
   EXPECT_EQ(header.additional_to_date(3), records::stored_date(1981, 8));
   EXPECT_NE(header.skill_usage(30).code, 0) << "forty skills fill the usage table";
 }

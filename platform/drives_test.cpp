@@ -230,7 +230,7 @@ TEST_F(DrivesTest, AMemoryFileBehavesAsTheSameFileOnDisk) {
   // A torn last record, a gap, an overwrite and reads past the end, done on
   // a disk file and on a memory file that starts with the same bytes.
   const std::string start = "ABCDEFGHIJ";
-  write_bytes(dir("B") / "SAME.DAT", start);
+  write_file(dir("B") / "SAME.DAT", start);
   RecordFile disk = drives_.open("B:SAME.DAT", 4, OpenMode::random);
   RecordFile memory = RecordFile::in_memory(4, bytes_of(start));
   EXPECT_TRUE(memory.is_open());

@@ -8,7 +8,7 @@
 #include "entry/entry_session.h"
 #include "entry/person_file_set.h"
 #include "records/history_record.h"
-#include "records/test_drive.h"
+#include "records/test_support/test_drive.h"
 
 namespace vocato::entry::testing {
 

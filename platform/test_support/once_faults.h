@@ -15,7 +15,8 @@ namespace vocato::testing {
 class OnceFaults : public platform::FaultInjector {
  public:
   mutable std::map<std::pair<platform::Operation, std::string>, int> faults;
-  std::optional<int> fault_for(platform::Operation operation, std::string_view name) const override {
+  std::optional<int> fault_for(platform::Operation operation,
+                               std::string_view name) const override {
     const auto found = faults.find({operation, std::string(name)});
     if (found == faults.end()) return std::nullopt;
     const int number = found->second;
