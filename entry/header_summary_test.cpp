@@ -73,8 +73,9 @@ std::vector<std::uint8_t> slot_bytes(const HeaderRecord& header, int k) {
 
 // A slot as bytes: duration (two bytes), six skill codes, employment type
 // and supervision, the mark, an unwritten byte, "from" and "to".
-std::vector<std::uint8_t> slot_of(std::string duration, std::vector<std::int16_t> skills,
-                                  std::string employment, char mark, std::int16_t from,
+std::vector<std::uint8_t> slot_of(const std::string& duration,
+                                  const std::vector<std::int16_t>& skills,
+                                  const std::string& employment, char mark, std::int16_t from,
                                   std::int16_t to) {
   PositionSlot slot;
   slot.set_text(PositionSlot::duration_field, duration);
