@@ -36,6 +36,16 @@ int rows_per_page(int section) {
 
 }  // namespace
 
+std::vector<GroupKind> key_fields_of(const records::FieldList& fields) {
+  std::vector<GroupKind> kinds;
+  for (const records::FieldDescriptor& field : fields.fields()) {
+    if (field.is_key())
+      kinds.push_back({static_cast<std::uint8_t>(field.record_type()),
+                       static_cast<std::uint8_t>(field.part_number())});
+  }
+  return kinds;
+}
+
 void sort_and_renumber(records::EntryTable& table) {
   table.sort();
   int occurrence = 0;

@@ -2,9 +2,11 @@
 
 #include <cstdint>
 #include <span>
+#include <vector>
 
 #include "platform/record_file.h"
 #include "records/entry_table.h"
+#include "records/field_descriptor.h"
 #include "records/record_key.h"
 
 namespace vocato::entry {
@@ -16,6 +18,9 @@ struct GroupKind {
   std::uint8_t part_number = 0;
   friend bool operator==(const GroupKind&, const GroupKind&) = default;
 };
+
+// The kinds of the key fields of a form's field list, in order.
+std::vector<GroupKind> key_fields_of(const records::FieldList& fields);
 
 // Sorts the table and numbers its rows. Consecutive rows of one section form
 // a group; within it the position runs 1, 2, 3 ... and starts over after a

@@ -1,10 +1,13 @@
 #include "entry/test_support/entry_fixture.h"
 
 #include <filesystem>
+#include <span>
+#include <string>
 
 #include "entry/group_journal.h"
 #include "entry/journal.h"
 #include "entry/session_save.h"
+#include "platform/test_support/scratch_directory.h"
 #include "records/dates.h"
 #include "records/header_record.h"
 #include "records/keyed_lookup.h"
@@ -13,51 +16,18 @@
 
 namespace vocato::entry::testing {
 
+const records::ScreenDefinitions& shipped_forms() {
+  static const records::ScreenDefinitions forms = [] {
+    const std::string bytes = vocato::testing::read_file(std::filesystem::path(VOCATO_DATA_DIR) /
+                                                         "system" / "CVFORMS.SCN");
+    return records::ScreenDefinitions::from_bytes(
+        std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
+  }();
+  return forms;
+}
+
 std::vector<GroupKind> form_key_fields(int section) {
-  const auto parts = [](std::uint8_t type, std::initializer_list<std::uint8_t> numbers) {
-    std::vector<GroupKind> kinds;
-    for (const std::uint8_t part : numbers) kinds.push_back({type, part});
-    return kinds;
-  };
-  const auto groups = [](std::uint8_t type, int count) {
-    return std::vector<GroupKind>(static_cast<std::size_t>(count), GroupKind{type, 1});
-  };
-  switch (section) {
-    case 2:
-      return groups(50, 1);
-    case 3:
-      return groups(51, 4);
-    case 4:
-      return groups(52, 6);
-    case 5:
-      return groups(54, 6);
-    case 6:
-      return groups(56, 6);
-    case 7:
-      return parts(20, {1, 2, 3, 4});
-    case 8:
-      return parts(20, {5, 6, 7, 8, 9});
-    case 9:
-      return groups(30, 4);
-    case 10:
-      return parts(40, {1, 2, 3, 4});
-    case 11:
-      return parts(40, {5, 6, 7, 8, 9});
-    case 12:
-      return groups(45, 3);
-    case 13:
-      return groups(70, 6);
-    case 14:
-      return groups(72, 6);
-    case 15:
-      return groups(74, 6);
-    case 16:
-      return parts(80, {1, 2, 3, 4, 5, 6});
-    case 17:
-      return groups(90, 2);
-    default:
-      return {};
-  }
+  return key_fields_of(shipped_forms().field_list(section));
 }
 
 records::HistoryRecord history_record(const records::PersonCode& person, std::uint8_t type,

@@ -8,12 +8,14 @@
 #include "entry/entry_session.h"
 #include "entry/person_file_set.h"
 #include "records/history_record.h"
+#include "records/screen_definitions.h"
 #include "records/test_support/test_drive.h"
 
 namespace vocato::entry::testing {
 
-// The key fields of the forms' sections as the shipped form definitions
-// give them (record type, part), for tests that load sections.
+// The shipped form definitions (CVFORMS.SCN of the build).
+const records::ScreenDefinitions& shipped_forms();
+// The key fields of a section's form in them.
 std::vector<GroupKind> form_key_fields(int section);
 
 // A history record of the person: key (type, sort value bytes, part) and
