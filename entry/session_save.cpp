@@ -105,6 +105,10 @@ void finish(EntrySession& session, const records::HeaderRecord& written) {
 
 }  // namespace
 
+SectionKeyFields key_fields_from(const records::ScreenDefinitions& forms) {
+  return [&forms](int section) { return key_fields_of(forms.field_list(section)); };
+}
+
 SavedFiles compute_save(const EntrySession& session, std::span<const JournalRecord> journal,
                         std::vector<std::uint8_t> header_file, std::vector<std::uint8_t> history,
                         std::vector<std::uint8_t> index) {

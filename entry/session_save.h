@@ -12,11 +12,15 @@
 #include "entry/person_files_commit.h"
 #include "records/header_record.h"
 #include "records/journal_record.h"
+#include "records/screen_definitions.h"
 
 namespace vocato::entry {
 
 // The key fields of a section's form (record type and part of each group).
 using SectionKeyFields = std::function<std::vector<GroupKind>(int section)>;
+// Those of the forms read from the screen-definition file, which must
+// outlive the function.
+SectionKeyFields key_fields_from(const records::ScreenDefinitions& forms);
 
 // The person's files after a Save, byte for byte.
 struct SavedFiles {
@@ -40,9 +44,11 @@ SavedFiles compute_save(const EntrySession& session,
 // skill-bearing section not loaded yet; then computes the new files and
 // replaces the old ones. On success the journal is closed and deleted and
 // the session begins again from the header written. A failure (a full disk,
-// a missing drive, a read-only directory) leaves the person's files as they
-// were and the session with its journal as it was, and names the file and
-// the cause, so that the user can make room and save again.
+// a missing drive, a read-only directory) names the file and the cause and
+// keeps the session with its journal, so that the user can make room and
+// save again; the person's files are as they were, or, when the commit
+// failed only after it could no longer go back, as this Save makes them:
+// the next Save then only finishes it, and never applies the journal twice.
 std::optional<FileFailure> save_session(EntrySession& session, PersonFileSet& files,
                                         const SectionKeyFields& key_fields);
 

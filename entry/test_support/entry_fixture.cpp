@@ -27,7 +27,7 @@ const records::ScreenDefinitions& shipped_forms() {
 }
 
 std::vector<GroupKind> form_key_fields(int section) {
-  return key_fields_of(shipped_forms().field_list(section));
+  return key_fields_from(shipped_forms())(section);
 }
 
 records::HistoryRecord history_record(const records::PersonCode& person, std::uint8_t type,
