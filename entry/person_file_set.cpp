@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "platform/file_commit.h"
 #include "records/person_files.h"
 
 namespace vocato::entry {
@@ -11,6 +12,10 @@ PersonFileSet::PersonFileSet(platform::Drives& drives, char data_drive, std::str
 
 void PersonFileSet::open() {
   using records::PersonFile;
+  // What an interrupted Save left is finished or discarded first; a failure
+  // there is named by the set's header.
+  opening_ = PersonFile::header;
+  platform::recover_interrupted_commits(drives_, data_drive_);
   const auto open_one = [&](PersonFile which) {
     opening_ = which;
     return records::open_person_file(drives_, data_drive_, file_name_, which,

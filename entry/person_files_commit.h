@@ -26,8 +26,11 @@ struct FileFailure {
   std::string detail;
 };
 
-// Replaces the person's files by their new contents. Nothing is reported
-// but a failure, which names the file and the cause.
+// Replaces the person's files by their new contents in one commit of the
+// drive layer: after a crash, a kill or a full disk at any instant, and the
+// recovery every program runs before it opens a person's files, either all
+// of them are new or all are as they were. Nothing is reported but a
+// failure, which names the file and the cause.
 std::optional<FileFailure> commit_person_files(platform::Drives& drives, char data_drive,
                                                std::string_view file_name,
                                                const PersonFilesUpdate& update);

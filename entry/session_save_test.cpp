@@ -10,6 +10,7 @@
 #include "entry/test_support/entry_fixture.h"
 #include "platform/platform_error.h"
 #include "platform/test_support/once_faults.h"
+#include "platform/test_support/step_faults.h"
 #include "records/dates.h"
 #include "records/index_entry.h"
 #include "records/sort_value.h"
@@ -214,22 +215,15 @@ TEST_F(SaveTest, ADiskErrorLeavesTheFilesAndTheJournalForAnotherSave) {
 }
 
 // Fails the n-th step of one kind on one file.
-class NthStep : public platform::FaultInjector {
- public:
-  NthStep(platform::Operation operation, std::string name, int n)
-      : operation_(operation), name_(std::move(name)), n_(n) {}
-  std::optional<int> fault_for(platform::Operation operation,
-                               std::string_view name) const override {
-    if (operation != operation_ || name != name_ || ++steps_ != n_) return {};
+platform::test::StepCounter nth_step(platform::Operation operation, std::string name, int n) {
+  platform::test::StepCounter counter;
+  counter.on_step = [=, seen = 0](int, platform::Operation op,
+                                  std::string_view file) mutable -> std::optional<int> {
+    if (op != operation || file != name || ++seen != n) return std::nullopt;
     return platform::error_number::disk_media;
-  }
-
- private:
-  platform::Operation operation_;
-  std::string name_;
-  int n_;
-  mutable int steps_ = 0;
-};
+  };
+  return counter;
+}
 
 TEST_F(SaveTest, AReadFailingWhileTheSkillSectionsLoadLoadsNothingTwice) {
   save_three();
@@ -248,7 +242,7 @@ TEST_F(SaveTest, AReadFailingWhileTheSkillSectionsLoadLoadsNothingTwice) {
     fixture_.drive().put_bytes("LEE.OMN", omn);
     fixture_.drive().put_bytes("LEE.OKY", oky);
     fixture_.drive().put_bytes("LEE.DMO", dmo);
-    NthStep fault(platform::Operation::read, "LEE.OKY", n);
+    const platform::test::StepCounter fault = nth_step(platform::Operation::read, "LEE.OKY", n);
     fixture_.drive().drives().set_fault_injector(&fault);
     fixture_.files().open();
     fixture_.start_session();
@@ -279,7 +273,7 @@ TEST_F(SaveTest, AReadFailingWhileTheSkillSectionsLoadLoadsNothingTwice) {
 TEST_F(SaveTest, ASaveInPlaceButNotOpenedAgainIsFinishedNotRepeated) {
   // The files are replaced, then opening them again fails: the Save reports
   // it, and the next one finds the new files and only finishes.
-  NthStep fault(platform::Operation::open, "LEE.OKY", 2);
+  const platform::test::StepCounter fault = nth_step(platform::Operation::open, "LEE.OKY", 2);
   fixture_.drive().drives().set_fault_injector(&fault);
   for (const HistoryRecord& r : {a_, b_, c_}) journal(4, RecordKey(), r, JournalAction::insert);
   sort_and_renumber(fixture_.session().table);
