@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -24,9 +25,9 @@ struct Files {
   friend bool operator==(const Files&, const Files&) = default;
 };
 
-void PrintTo(const Files& files, std::ostream* out) {
-  *out << "{.DMO " << files.header.size() << " bytes, .OMN " << files.history.size()
-       << " bytes, .OKY " << files.index.size() << " bytes}";
+std::ostream& operator<<(std::ostream& out, const Files& files) {
+  return out << "{.DMO " << files.header.size() << " bytes, .OMN " << files.history.size()
+             << " bytes, .OKY " << files.index.size() << " bytes}";
 }
 
 class SaveCrashTest : public ::testing::Test {

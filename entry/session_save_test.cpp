@@ -215,7 +215,8 @@ TEST_F(SaveTest, ADiskErrorLeavesTheFilesAndTheJournalForAnotherSave) {
 }
 
 // Fails the n-th step of one kind on one file.
-platform::test::StepCounter nth_step(platform::Operation operation, std::string name, int n) {
+platform::test::StepCounter nth_step(platform::Operation operation, const std::string& name,
+                                     int n) {
   platform::test::StepCounter counter;
   counter.on_step = [=, seen = 0](int, platform::Operation op,
                                   std::string_view file) mutable -> std::optional<int> {
