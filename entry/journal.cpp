@@ -42,7 +42,8 @@ std::vector<records::JournalRecord> Journal::records() const {
 
 void Journal::discard() {
   if (!file_.is_open()) return;
-  file_ = platform::RecordFile();
+  // Never replayed, so never synced.
+  file_.close_unsynced();
   drives_->remove(records::journal_file_name);
 }
 

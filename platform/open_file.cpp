@@ -111,6 +111,11 @@ void OpenFile::sync() {
   written_ = false;
 }
 
+void OpenFile::close_unsynced() {
+  written_ = false;
+  close();
+}
+
 void OpenFile::close() {
   if (fd_ < 0) return;
   const int fd = std::exchange(fd_, -1);

@@ -38,6 +38,9 @@ class OpenFile {
   // Makes the written data durable; the file stays open.
   void sync();
   void close();
+  // Closes without making the written data durable: for a working file that
+  // is deleted next, whose data no one will read.
+  void close_unsynced();
 
  private:
   [[noreturn]] void fail(int err, const char* step) const;

@@ -49,6 +49,8 @@ class RecordFile {
   }
   // Makes the written data durable and closes the file.
   void close() { file_.close(); }
+  // Closes a file that is deleted next without making its data durable.
+  void close_unsynced() { file_.close_unsynced(); }
 
  private:
   friend class Drives;
