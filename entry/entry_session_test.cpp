@@ -41,7 +41,7 @@ TEST(EntrySession, TheSaveMenuIsOfferedOnlyForPendingChanges) {
 
 TEST(EntrySession, ASectionIsLoadedOncePerSession) {
   testing::EntryFixture fixture;
-  fixture.journal_inserts(testing::largest_history(fixture.person()));
+  fixture.journal_inserts(testing::largest_history_groups(fixture.person()));
   ASSERT_FALSE(save_session(fixture.session(), fixture.files(), testing::form_key_fields));
   fixture.start_session();
   fixture.load_section(10);

@@ -5,12 +5,12 @@
 // Counters: the bytes the Save wrote and read against the bytes of the files
 // it leaves, and the journal's size.
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
 
 #include <fstream>
 #include <memory>
 #include <string>
 
+#include "common/test_support/peak_memory.h"
 #include "entry/group_journal.h"
 #include "entry/session_save.h"
 #include "entry/test_support/entry_fixture.h"
@@ -35,12 +35,6 @@ IoCount io_so_far() {
     if (name == "rchar:") count.read = value;
   }
   return count;
-}
-
-void count_peak_memory(benchmark::State& state) {
-  rusage usage{};
-  ::getrusage(RUSAGE_SELF, &usage);
-  state.counters["peak_rss_kib"] = static_cast<double>(usage.ru_maxrss);
 }
 
 // Runs `prepare` untimed for a fresh person, then times the Save.
@@ -75,12 +69,12 @@ void time_saves(benchmark::State& state, Prepare prepare) {
   state.counters["bytes_read"] = io.read / runs;
   state.counters["file_bytes"] = file_bytes;
   state.counters["journal_bytes"] = journal_bytes;
-  count_peak_memory(state);
+  vocato::testing::count_peak_memory(state);
 }
 
 void save_largest_new_history(benchmark::State& state) {
   time_saves(state, [](EntryFixture& fixture) {
-    fixture.journal_inserts(entry::testing::largest_history(fixture.person()));
+    fixture.journal_inserts(entry::testing::largest_history_groups(fixture.person()));
   });
 }
 BENCHMARK(save_largest_new_history)->Unit(benchmark::kMillisecond);
@@ -88,7 +82,7 @@ BENCHMARK(save_largest_new_history)->Unit(benchmark::kMillisecond);
 // Every group of the saved history changed on its page: one replace each.
 void save_largest_history_changed(benchmark::State& state) {
   time_saves(state, [](EntryFixture& fixture) {
-    fixture.journal_inserts(entry::testing::largest_history(fixture.person()));
+    fixture.journal_inserts(entry::testing::largest_history_groups(fixture.person()));
     entry::sort_and_renumber(fixture.session().table);
     entry::save_session(fixture.session(), fixture.files(), entry::testing::form_key_fields);
     fixture.start_session();

@@ -35,7 +35,7 @@ class SaveCrashTest : public ::testing::Test {
   SaveCrashTest() {
     // The files saved before: a page of training and one past position.
     std::vector<testing::HistoryGroup> history;
-    for (const testing::HistoryGroup& group : testing::largest_history(fixture_.person())) {
+    for (const testing::HistoryGroup& group : testing::largest_history_groups(fixture_.person())) {
       if ((group.section == 4 || group.section == 10 || group.section == 11) &&
           group.occurrence == 1)
         history.push_back(group);

@@ -288,7 +288,8 @@ TEST_F(SaveTest, ASaveInPlaceButNotOpenedAgainIsFinishedNotRepeated) {
 }
 
 TEST_F(SaveTest, TheLargestHistorySavesAndLoadsBackPageByPage) {
-  const std::vector<testing::HistoryGroup> history = testing::largest_history(fixture_.person());
+  const std::vector<testing::HistoryGroup> history =
+      testing::largest_history_groups(fixture_.person());
   ASSERT_EQ(history.size(), records::EntryTable::capacity);
   fixture_.journal_inserts(history);
   save();

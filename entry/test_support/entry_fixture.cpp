@@ -151,7 +151,7 @@ class HistoryBuilder {
 
 }  // namespace
 
-std::vector<HistoryGroup> largest_history(const records::PersonCode& person) {
+std::vector<HistoryGroup> largest_history_groups(const records::PersonCode& person) {
   return HistoryBuilder(person).build();
 }
 

@@ -30,11 +30,12 @@ struct HistoryGroup {
   records::HistoryRecord record;
 };
 
-// The largest history the forms hold: 207 groups, every page of every
-// section full and every skill field filled (codes 1 to 40 in turn), with
-// dates on both sides of 2000. Each section's groups come in the order its
-// pages show them.
-std::vector<HistoryGroup> largest_history(const records::PersonCode& person);
+// The largest history the forms hold as the forms journal it, page by page:
+// 207 groups, every page of every section full and every skill field filled
+// (codes 1 to 40 in turn), keys by the sort-value rules, dates on both sides
+// of 2000. Each section's groups come in the order its pages show them.
+// (records::test::largest_history files records directly, for readers.)
+std::vector<HistoryGroup> largest_history_groups(const records::PersonCode& person);
 
 // A person LEE on drive B of a scratch drive, with a new person's header,
 // its files open and an entry session started on them.
