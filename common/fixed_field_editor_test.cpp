@@ -72,5 +72,34 @@ TEST(EditFixedFieldScreen, BackspaceOnTheFirstCharacterOfAGivenText) {
   EXPECT_EQ(machine.screen.cursor_shape(), platform::CursorShape::hidden);
 }
 
+bool ends_on_delete(const platform::Key& key) {
+  return platform::is_extended(key, platform::scan::del);
+}
+
+// A caller that handles keys of its own (a form's Del) gets the key, the
+// text so far and the position, and can go on from there.
+TEST(EditFixedFieldScreen, HandsBackTheKeyThatEndedItAndWhere) {
+  vocato::testing::Machine machine;
+  const ColourScheme scheme = derive_colour_scheme(2);
+  ScreenWriter writer(machine.screen, scheme);
+  machine.type("ab<Del>c<Up>");
+  FixedFieldEdit edit{17, 57, 8, "XYZW    ", 3, ends_on_delete};
+  const FixedFieldEnd first = edit_fixed_field(writer, *machine.keys_, edit);
+  EXPECT_EQ(first.text, "XYab    ");
+  EXPECT_TRUE(platform::is_extended(first.key, platform::scan::del));
+  EXPECT_EQ(first.position, 5);
+
+  edit.text = first.text;
+  edit.start_position = first.position;
+  const FixedFieldEnd second = edit_fixed_field(writer, *machine.keys_, edit);
+  EXPECT_EQ(second.text, "XYabc   ");
+  EXPECT_TRUE(platform::is_extended(second.key, platform::scan::up));
+
+  machine.type("1234");
+  const FixedFieldEnd full = edit_fixed_field(writer, *machine.keys_, edit);
+  EXPECT_EQ(full.text, "XYab1234");
+  EXPECT_TRUE(full.key.empty()) << "typing into the last position ends it";
+}
+
 }  // namespace
 }  // namespace vocato

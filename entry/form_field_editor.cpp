@@ -1,0 +1,107 @@
+#include "entry/form_field_editor.h"
+
+#include "common/fixed_field_editor.h"
+#include "common/line_input.h"
+#include "common/text.h"
+#include "records/screen_definitions.h"
+
+namespace vocato::entry {
+
+namespace {
+
+using platform::is_char;
+using platform::is_extended;
+namespace ascii = platform::ascii;
+namespace scan = platform::scan;
+
+constexpr std::string_view f1_for_help = "F1 for HELP";
+constexpr std::string_view confirm_delete = "Confirm Field Delete [Y/N]: ";
+
+bool del_or_f1(const platform::Key& key) {
+  return is_extended(key, scan::del) || is_extended(key, scan::f1);
+}
+bool del_only(const platform::Key& key) {
+  return is_extended(key, scan::del);
+}
+
+bool goes_back(const platform::Key& key) {
+  return is_extended(key, scan::up) || is_char(key, ascii::ctrl_a);
+}
+
+void show_text(ScreenWriter& writer, const records::FieldDescriptor& field, std::string_view text,
+               Role role) {
+  writer.print_at(field.row(), field.column(), text, role, LineEnd::no);
+}
+
+void show_help_hint(ScreenWriter& writer) {
+  writer.print_at(23, 65, f1_for_help, Role::emphasis, LineEnd::no);
+}
+
+}  // namespace
+
+int first_data_field(const FormPage& page) {
+  for (int number = 1; number <= page.size(); ++number) {
+    if (!page.field(number).is_key()) return number;
+  }
+  return 0;
+}
+
+FieldEditOutcome edit_form_field(const FormKeys& form, const FormPage& page, int number) {
+  ScreenWriter& writer = form.writer;
+  const records::FieldDescriptor& field = page.field(number);
+  const bool has_help = page.section() != records::form_section::enter_date;
+  const bool first_field = number == first_data_field(page);
+
+  FieldEditOutcome outcome;
+  FixedFieldEdit edit{field.row(),
+                      field.column(),
+                      field.width(),
+                      page.value(number),
+                      1,
+                      has_help ? del_or_f1 : del_only};
+  if (has_help) show_help_hint(writer);
+  for (;;) {
+    show_text(writer, field, edit.text, Role::data);
+    writer.set_data();
+    const FixedFieldEnd end = edit_fixed_field(writer, form.keys, edit);
+    edit.text = end.text;
+    if (is_extended(end.key, scan::del)) {
+      show_text(writer, field, edit.text, Role::bar);
+      writer.print_at(23, 27, confirm_delete, Role::emphasis, LineEnd::no);
+      if (input_field(writer, form.keys, 23, 55, 1, "Y\\N\\") == "Y") {
+        edit.text.assign(edit.text.size(), ' ');
+        outcome.deleted = true;
+      }
+      writer.clear_row(23);
+      show_text(writer, field, edit.text, Role::field);
+      if (has_help) show_help_hint(writer);
+      edit.start_position = 1;
+      continue;
+    }
+    if (is_extended(end.key, scan::f1)) {
+      if (form.help) form.help();
+      show_help_hint(writer);
+      writer.print_at(24, 40, end_key_prompt, Role::emphasis, LineEnd::no);
+      edit.start_position = end.position;
+      continue;
+    }
+    if (goes_back(end.key) && first_field) {
+      edit.start_position = 1;
+      continue;
+    }
+    if (is_extended(end.key, scan::end)) {
+      outcome.move = FieldMove::end_page;
+    } else if (goes_back(end.key)) {
+      outcome.move = FieldMove::previous;
+    }
+    break;
+  }
+  outcome.text = padded(edit.text, static_cast<std::size_t>(std::max(field.width(), 0)));
+  // A field marked deleted and typed into again is no longer deleted.
+  if (outcome.deleted && !trimmed_right(outcome.text).empty()) outcome.deleted = false;
+  show_text(writer, field, outcome.text, Role::field);
+  if (has_help) writer.print_at(23, 65, std::string(11, ' '), Role::current, LineEnd::no);
+  return outcome;
+}
+
+}  // namespace vocato::entry

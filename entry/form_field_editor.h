@@ -1,0 +1,47 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "common/screen_writer.h"
+#include "entry/form_page.h"
+#include "platform/keys.h"
+
+namespace vocato::entry {
+
+// The page's reminder at row 24, column 40, shown while a page is edited.
+inline constexpr std::string_view end_key_prompt = "Press End key after your last entry.";
+
+// Where the user went from a field.
+enum class FieldMove { next, previous, end_page };
+
+struct FieldEditOutcome {
+  std::string text;  // padded to the field's width
+  FieldMove move = FieldMove::next;
+  bool deleted = false;  // blanked with Del and "Y"
+};
+
+// What editing a form needs beside the page: the screen, the keys and the
+// F1 help window (which redraws the page's values when it closes).
+struct FormKeys {
+  ScreenWriter& writer;
+  platform::KeySource& keys;
+  std::function<void()> help;
+};
+
+// Edits data field `number` of the page in data colours, starting at its
+// first position, with the form's keys: printable characters overwrite
+// (filling the last position ends the field), Left, Right and Backspace
+// move, Enter, Down and Ctrl-F go to the next field, Up and Ctrl-A to the
+// previous one (on the page's first data field the cursor goes back to its
+// first position instead), End ends the page, Del asks to blank the field,
+// F1 shows the help and goes on where it was. "F1 for HELP" stands at row
+// 23 while the field is edited, except on the "Enter Date" page, which has
+// no help. The page itself is not changed.
+FieldEditOutcome edit_form_field(const FormKeys& form, const FormPage& page, int number);
+
+// The first data field of the page, 0 when it has none.
+int first_data_field(const FormPage& page);
+
+}  // namespace vocato::entry

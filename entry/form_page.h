@@ -1,0 +1,77 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "records/field_descriptor.h"
+#include "records/record_key.h"
+
+namespace vocato::entry {
+
+// The change marks of a group's key field, set while the page is edited.
+namespace change_mark {
+inline constexpr char none = ' ';
+inline constexpr char changed = 'C';  // a data field of the group changed
+inline constexpr char rekeyed = 'R';  // a field that feeds the key changed
+}  // namespace change_mark
+
+// One page of a form while it is shown and edited: the section's field list
+// (whose key fields carry the change marks), the value of every data field,
+// kept padded to its width, and for each key field the key its group had
+// when it was loaded (blank for a group without a stored record).
+class FormPage {
+ public:
+  FormPage() = default;
+  FormPage(int section, int occurrence, records::FieldList fields);
+
+  int section() const { return section_; }
+  // The page within the section, from 1.
+  int occurrence() const { return occurrence_; }
+  const records::FieldList& fields() const { return fields_; }
+  int size() const { return fields_.size(); }
+  const records::FieldDescriptor& field(int number) const { return fields_.field(number); }
+
+  // Field `number` (from 1) as typed or loaded; a key field has no value.
+  const std::string& value(int number) const { return values_.at(index(number)); }
+  // Stores `text` cut or padded to the field's width.
+  void set_value(int number, std::string_view text);
+  bool is_blank(int number) const;
+
+  // Whether the user deleted the field with Del; it then skips the checks
+  // for as long as it stays blank.
+  bool deleted(int number) const { return deleted_.at(index(number)); }
+  void set_deleted(int number, bool deleted) { deleted_.at(index(number)) = deleted; }
+
+  // The key field that governs field `number`: the last key field at or
+  // before it, 0 when there is none.
+  int governing_key(int number) const;
+  char mark(int key_number) const { return fields_.field(key_number).change_mark(); }
+  void set_mark(int key_number, char mark) { fields_.field(key_number).set_change_mark(mark); }
+  // The key fields of the page, in order.
+  const std::vector<int>& key_fields() const { return key_fields_; }
+
+  const records::RecordKey& loaded_key(int key_number) const {
+    return loaded_keys_.at(index(key_number));
+  }
+  void set_loaded_key(int key_number, const records::RecordKey& key) {
+    loaded_keys_.at(index(key_number)) = key;
+  }
+
+  // Every field blank, no marks, no deletions, no loaded keys: the page as a
+  // new entry starts.
+  void clear();
+
+ private:
+  static std::size_t index(int number) { return static_cast<std::size_t>(number - 1); }
+
+  int section_ = 0;
+  int occurrence_ = 1;
+  records::FieldList fields_;
+  std::vector<std::string> values_;
+  std::vector<bool> deleted_;
+  std::vector<records::RecordKey> loaded_keys_;
+  std::vector<int> key_fields_;
+};
+
+}  // namespace vocato::entry

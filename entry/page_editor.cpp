@@ -1,0 +1,101 @@
+#include "entry/page_editor.h"
+
+#include <optional>
+
+#include "common/prompts.h"
+#include "common/text.h"
+#include "entry/field_checks.h"
+#include "entry/form_screen.h"
+#include "entry/skill_check.h"
+#include "records/screen_definitions.h"
+
+namespace vocato::entry {
+
+namespace {
+
+namespace field_type = records::field_type;
+
+// Changing these fields changes the group's key. The year of a key month is
+// one of them: the pair is one date.
+bool feeds_key(const FormPage& page, int number) {
+  const char type = page.field(number).type();
+  if (records::feeds_key(type)) return true;
+  return number > 1 && page.field(number - 1).type() == field_type::key_month;
+}
+
+void mark_change(FormPage& page, int number) {
+  const int key = page.governing_key(number);
+  if (key == 0) return;
+  if (feeds_key(page, number)) {
+    page.set_mark(key, change_mark::rekeyed);
+  } else if (page.mark(key) != change_mark::rekeyed) {
+    page.set_mark(key, change_mark::changed);
+  }
+}
+
+// The next data field after `number` in the direction given; 0 past either end.
+int step(const FormPage& page, int number, int direction) {
+  for (int next = number + direction; next >= 1 && next <= page.size(); next += direction) {
+    if (!page.field(next).is_key()) return next;
+  }
+  return 0;
+}
+
+FieldCheck check(const FormKeys& form, const FormPage& page, int number, std::string text,
+                 bool deleted, std::optional<int> month, SkillFiles& skills) {
+  const records::FieldDescriptor& field = page.field(number);
+  const bool blank = trimmed_right(text).empty();
+  if (deleted && blank) return {Verdict::accepted, std::move(text), {}};
+  FieldCheck result = field.type() == field_type::skill
+                          ? check_skill(form.writer, form.keys, std::move(text), skills)
+                          : check_field(field, std::move(text), month);
+  if (result.verdict == Verdict::accepted && blank && field.is_important()) {
+    result.verdict = Verdict::refused;
+    result.message = field_message::important;
+  }
+  return result;
+}
+
+}  // namespace
+
+void show_refusal(ScreenWriter& writer, platform::KeySource& keys, std::string_view message) {
+  const int col = std::max(1, 40 - static_cast<int>(message.size()) / 2);
+  writer.print_at(23, col, message, Role::emphasis, LineEnd::no);
+  wait_any_key(writer, keys, 22);
+  writer.clear_row(23);
+}
+
+void edit_page(const FormKeys& form, FormPage& page, SkillFiles& skills) {
+  const bool enter_date_page = page.section() == records::form_section::enter_date;
+  if (!enter_date_page) form.writer.print_at(24, 40, end_key_prompt, Role::emphasis, LineEnd::no);
+  std::optional<int> month;  // the month last entered, for a day field
+  int number = first_data_field(page);
+  std::string before = number != 0 ? page.value(number) : std::string();
+  while (number != 0) {
+    const FieldEditOutcome edited = edit_form_field(form, page, number);
+    const bool deleted = edited.deleted || page.deleted(number);
+    FieldCheck result = check(form, page, number, edited.text, deleted, month, skills);
+    if (result.verdict == Verdict::undefined_type) {
+      show_refusal(form.writer, form.keys, result.message);
+      throw UndefinedFieldType();
+    }
+    page.set_value(number, result.value);
+    show_value(form.writer, page, number);
+    if (result.verdict == Verdict::refused) {
+      show_refusal(form.writer, form.keys, result.message);
+      continue;  // the same field again
+    }
+    page.set_deleted(number, deleted && page.is_blank(number));
+    if (page.value(number) != before) mark_change(page, number);
+    if (records::is_month_type(page.field(number).type())) month = month_value(page.value(number));
+    if (edited.move == FieldMove::end_page) break;
+    const int next = step(page, number, edited.move == FieldMove::previous ? -1 : 1);
+    if (next == 0 && edited.move == FieldMove::previous) continue;
+    number = next;
+    if (number != 0) before = page.value(number);
+  }
+  if (!enter_date_page)
+    form.writer.print_at(24, 40, std::string(36, ' '), Role::current, LineEnd::no);
+}
+
+}  // namespace vocato::entry

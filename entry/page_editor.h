@@ -1,0 +1,33 @@
+#pragma once
+
+#include <stdexcept>
+
+#include "entry/form_field_editor.h"
+#include "entry/form_page.h"
+#include "entry/skill_files.h"
+
+namespace vocato::entry {
+
+// A form definition with a field type the engine does not know: the
+// message has been shown, and the program cannot go on.
+class UndefinedFieldType : public std::runtime_error {
+ public:
+  UndefinedFieldType() : std::runtime_error("undefined field type in the form definition") {}
+};
+
+// Runs the field loop over a page: each data field in turn is edited, checked
+// by its type and for importance (a field deleted with Del and still blank
+// passes both), refused values shown with their message and edited again,
+// and an accepted value that differs from the one before marks its group:
+// "R" when the field feeds the key (a key date, the year of a key month, a
+// six-way choice), else "C" unless the group is marked "R" already. Ends
+// when the user presses End (the field it was pressed on is checked too)
+// or leaves the last field. `skills` checks skill fields. Throws
+// UndefinedFieldType after its message.
+void edit_page(const FormKeys& form, FormPage& page, SkillFiles& skills);
+
+// A refused value's message centred on row 23 and "Press any key to
+// continue" on row 22; after the key row 23 is cleared.
+void show_refusal(ScreenWriter& writer, platform::KeySource& keys, std::string_view message);
+
+}  // namespace vocato::entry

@@ -1,0 +1,29 @@
+#include "entry/skill_check.h"
+
+#include "common/line_input.h"
+#include "common/text.h"
+#include "entry/stored_values.h"
+#include "records/skill_files.h"
+
+namespace vocato::entry {
+
+FieldCheck check_skill(ScreenWriter& writer, platform::KeySource& keys, std::string value,
+                       SkillFiles& skills) {
+  if (trimmed_right(value).empty() || value == invalid_skill_text) {
+    return {Verdict::accepted, std::move(value), {}};
+  }
+  std::string name = trimmed_right(value);
+  to_upper(name);
+  name = records::padded_skill_name(name);
+  if (skills.table().find_by_name(name) != 0) return {Verdict::accepted, std::move(value), {}};
+
+  const std::optional<int> slot = skills.free_user_slot();
+  if (!slot) return {Verdict::refused, name, std::string(skill_message::catalog_full)};
+  writer.print_at(23, 3, skill_message::add_question, Role::emphasis, LineEnd::no);
+  if (input_field(writer, keys, 23, 64, 1, "Y\\N\\") != "Y") return {Verdict::refused, name, {}};
+  skills.add_user_skill(*slot, name);
+  writer.clear_row(23);
+  return {Verdict::accepted, name, {}};
+}
+
+}  // namespace vocato::entry
