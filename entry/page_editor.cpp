@@ -17,13 +17,13 @@ namespace field_type = records::field_type;
 
 // Changing these fields changes the group's key. The year of a key month is
 // one of them: the pair is one date.
-bool feeds_key(const FormPage& page, int number) {
+bool feeds_key(const PageState& page, int number) {
   const char type = page.field(number).type();
   if (records::feeds_key(type)) return true;
   return number > 1 && page.field(number - 1).type() == field_type::key_month;
 }
 
-void mark_change(FormPage& page, int number) {
+void mark_change(PageState& page, int number) {
   const int key = page.governing_key(number);
   if (key == 0) return;
   if (feeds_key(page, number)) {
@@ -34,14 +34,14 @@ void mark_change(FormPage& page, int number) {
 }
 
 // The next data field after `number` in the direction given; 0 past either end.
-int step(const FormPage& page, int number, int direction) {
+int step(const PageState& page, int number, int direction) {
   for (int next = number + direction; next >= 1 && next <= page.size(); next += direction) {
     if (!page.field(next).is_key()) return next;
   }
   return 0;
 }
 
-FieldCheck check(const FormKeys& form, const FormPage& page, int number, std::string text,
+FieldCheck check(const FormKeys& form, const PageState& page, int number, std::string text,
                  bool deleted, std::optional<int> month, SkillFiles& skills) {
   const records::FieldDescriptor& field = page.field(number);
   const bool blank = trimmed_right(text).empty();
@@ -65,7 +65,7 @@ void show_refusal(ScreenWriter& writer, platform::KeySource& keys, std::string_v
   writer.clear_row(23);
 }
 
-void edit_page(const FormKeys& form, FormPage& page, SkillFiles& skills) {
+void edit_page(const FormKeys& form, PageState& page, SkillFiles& skills) {
   const bool enter_date_page = page.section() == records::form_section::enter_date;
   if (!enter_date_page) form.writer.print_at(24, 40, end_key_prompt, Role::emphasis, LineEnd::no);
   std::optional<int> month;  // the month last entered, for a day field

@@ -26,7 +26,7 @@ records::Field stored_field(const FieldDescriptor& field, int width) {
 }
 
 // The number of the field after the group that key field `key_number` opens.
-int group_end(const FormPage& page, int key_number) {
+int group_end(const PageState& page, int key_number) {
   int number = key_number + 1;
   while (number <= page.size() && !page.field(number).is_key()) ++number;
   return number;
@@ -55,7 +55,7 @@ std::string skill_text(std::int16_t code, const records::SkillTable& skills) {
   return skill ? without_nuls(skill->name()) : std::string(invalid_skill_text);
 }
 
-void decode_group(FormPage& page, int key_number, const records::HistoryRecord& record,
+void decode_group(PageState& page, int key_number, const records::HistoryRecord& record,
                   const records::SkillTable& skills) {
   const int end = group_end(page, key_number);
   for (int number = key_number + 1; number < end; ++number) {
@@ -80,7 +80,7 @@ void decode_group(FormPage& page, int key_number, const records::HistoryRecord& 
   }
 }
 
-void load_header_values(FormPage& page, const records::HeaderRecord& header) {
+void load_header_values(PageState& page, const records::HeaderRecord& header) {
   for (int number = 1; number <= page.size(); ++number) {
     const FieldDescriptor& field = page.field(number);
     if (field.is_key() || field.start_position() == 0) continue;
@@ -88,8 +88,8 @@ void load_header_values(FormPage& page, const records::HeaderRecord& header) {
   }
 }
 
-void load_group_values(FormPage& page, const records::EntryTable& table, const RowRecord& record_of,
-                       const records::SkillTable& skills) {
+void load_group_values(PageState& page, const records::EntryTable& table,
+                       const RowRecord& record_of, const records::SkillTable& skills) {
   std::vector<bool> taken(table.size(), false);
   for (const int key_number : page.key_fields()) {
     const FieldDescriptor& key_field = page.field(key_number);

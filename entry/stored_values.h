@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "entry/form_page.h"
+#include "entry/page_state.h"
 #include "records/entry_table.h"
 #include "records/header_record.h"
 #include "records/history_record.h"
@@ -28,19 +28,19 @@ std::string skill_text(std::int16_t code, const records::SkillTable& skills);
 // stored record: years and month+year pairs as two digits each (a stored 0
 // blank), skills by name, everything else as the characters stored. A field
 // stored nowhere stays blank, unless it is the year of a month before it.
-void decode_group(FormPage& page, int key_number, const records::HistoryRecord& record,
+void decode_group(PageState& page, int key_number, const records::HistoryRecord& record,
                   const records::SkillTable& skills);
 
 // The demographics page: every field is the text at its place in the
 // header; NUL bytes (a new person's header has them) show as blanks.
-void load_header_values(FormPage& page, const records::HeaderRecord& header);
+void load_header_values(PageState& page, const records::HeaderRecord& header);
 
 // Fills the page's groups from the table's rows of the page's section and
 // occurrence: each key field takes the first row not yet taken whose record
 // type and part are its own (rows of deleted entries are passed over),
 // remembers that row's key and shows its record. Groups without a row stay
 // blank with a blank loaded key.
-void load_group_values(FormPage& page, const records::EntryTable& table, const RowRecord& record_of,
-                       const records::SkillTable& skills);
+void load_group_values(PageState& page, const records::EntryTable& table,
+                       const RowRecord& record_of, const records::SkillTable& skills);
 
 }  // namespace vocato::entry

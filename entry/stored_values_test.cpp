@@ -43,7 +43,7 @@ records::FieldList concurrent_fields() {
 class StoredValuesTest : public ::testing::Test {
  protected:
   testing::FormFixture f;
-  FormPage page{9, 1, concurrent_fields()};
+  PageState page{9, 1, concurrent_fields()};
 };
 
 TEST_F(StoredValuesTest, DecodesEachTypeBackToItsScreenForm) {
@@ -84,10 +84,10 @@ TEST_F(StoredValuesTest, ADateOfTheNineteenHundredsKeepsItsTwoDigits) {
 }
 
 TEST(StoredValues, DemographicsAreTheHeaderTextWithNulsBlank) {
-  FormPage page(1, 1,
-                testing::field_list({FieldDescriptor::key_field(10, 1, 1),
-                                     FieldDescriptor::data_field(4, 3, 20, 'A', 'M', 71),
-                                     FieldDescriptor::data_field(3, 4, 20, 'A', '-', 197)}));
+  PageState page(1, 1,
+                 testing::field_list({FieldDescriptor::key_field(10, 1, 1),
+                                      FieldDescriptor::data_field(4, 3, 20, 'A', 'M', 71),
+                                      FieldDescriptor::data_field(3, 4, 20, 'A', '-', 197)}));
   records::HeaderRecord header;
   header.set_text(records::bytes_at(71, 74), "Main");
   header.set_text(records::bytes_at(197, 198), "ab");  // byte 199 stays NUL
@@ -100,13 +100,13 @@ TEST(StoredValues, DemographicsAreTheHeaderTextWithNulsBlank) {
 // their own page; deleted entries are passed over.
 TEST(StoredValues, RowsFillTheGroupsOfTheirPage) {
   testing::FormFixture f;
-  FormPage page(16, 1,
-                testing::field_list({FieldDescriptor::key_field(80, 1, 1),
-                                     FieldDescriptor::data_field(10, 3, 10, 'A', '-', 15),
-                                     FieldDescriptor::key_field(80, 2, 0),
-                                     FieldDescriptor::data_field(10, 4, 10, 'A', '-', 15),
-                                     FieldDescriptor::key_field(80, 3, 0),
-                                     FieldDescriptor::data_field(10, 5, 10, 'A', '-', 15)}));
+  PageState page(16, 1,
+                 testing::field_list({FieldDescriptor::key_field(80, 1, 1),
+                                      FieldDescriptor::data_field(10, 3, 10, 'A', '-', 15),
+                                      FieldDescriptor::key_field(80, 2, 0),
+                                      FieldDescriptor::data_field(10, 4, 10, 'A', '-', 15),
+                                      FieldDescriptor::key_field(80, 3, 0),
+                                      FieldDescriptor::data_field(10, 5, 10, 'A', '-', 15)}));
   std::map<long, std::string> texts;
   records::EntryTable table;
   const auto add = [&](const RecordKey& k, int section, int occurrence, const std::string& text,

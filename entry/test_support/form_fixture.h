@@ -9,7 +9,7 @@
 
 #include "common/test_support/program_fixture.h"
 #include "entry/form_field_editor.h"
-#include "entry/form_page.h"
+#include "entry/page_state.h"
 #include "entry/skill_files.h"
 #include "platform/drives.h"
 #include "records/field_descriptor.h"

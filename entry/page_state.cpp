@@ -1,22 +1,37 @@
-#include "entry/form_page.h"
+#include "entry/page_state.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace vocato::entry {
 
-FormPage::FormPage(int section, int occurrence, records::FieldList fields)
+PageState::PageState(int section, int occurrence, records::FieldList fields)
     : section_(section), occurrence_(occurrence), fields_(std::move(fields)) {
   const auto n = static_cast<std::size_t>(fields_.size());
   values_.resize(n);
   deleted_.resize(n);
-  loaded_keys_.resize(n);
   for (int number = 1; number <= fields_.size(); ++number) {
     if (fields_.field(number).is_key()) key_fields_.push_back(number);
   }
+  loaded_keys_.resize(key_fields_.size());
   clear();
 }
 
-void FormPage::set_value(int number, std::string_view text) {
+std::size_t PageState::key_index(int key_number) const {
+  const auto at = std::find(key_fields_.begin(), key_fields_.end(), key_number);
+  if (at == key_fields_.end()) throw std::out_of_range("not a key field");
+  return static_cast<std::size_t>(at - key_fields_.begin());
+}
+
+const records::RecordKey& PageState::loaded_key(int key_number) const {
+  return loaded_keys_.at(key_index(key_number));
+}
+
+void PageState::set_loaded_key(int key_number, const records::RecordKey& key) {
+  loaded_keys_.at(key_index(key_number)) = key;
+}
+
+void PageState::set_value(int number, std::string_view text) {
   const records::FieldDescriptor& descriptor = field(number);
   std::string& value = values_.at(index(number));
   if (descriptor.is_key()) return;
@@ -25,12 +40,12 @@ void FormPage::set_value(int number, std::string_view text) {
   value.resize(static_cast<std::size_t>(std::max(descriptor.width(), 0)), ' ');
 }
 
-bool FormPage::is_blank(int number) const {
+bool PageState::is_blank(int number) const {
   const std::string& text = value(number);
   return std::all_of(text.begin(), text.end(), [](char c) { return c == ' '; });
 }
 
-int FormPage::governing_key(int number) const {
+int PageState::governing_key(int number) const {
   int governing = 0;
   for (const int key : key_fields_) {
     if (key > number) break;
@@ -39,13 +54,13 @@ int FormPage::governing_key(int number) const {
   return governing;
 }
 
-void FormPage::clear() {
+void PageState::clear() {
   for (int number = 1; number <= size(); ++number) {
     set_value(number, "");
     set_deleted(number, false);
-    set_loaded_key(number, records::RecordKey{});
     if (field(number).is_key()) set_mark(number, change_mark::none);
   }
+  std::fill(loaded_keys_.begin(), loaded_keys_.end(), records::RecordKey{});
 }
 
 }  // namespace vocato::entry

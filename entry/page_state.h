@@ -20,10 +20,10 @@ inline constexpr char rekeyed = 'R';  // a field that feeds the key changed
 // (whose key fields carry the change marks), the value of every data field,
 // kept padded to its width, and for each key field the key its group had
 // when it was loaded (blank for a group without a stored record).
-class FormPage {
+class PageState {
  public:
-  FormPage() = default;
-  FormPage(int section, int occurrence, records::FieldList fields);
+  PageState() = default;
+  PageState(int section, int occurrence, records::FieldList fields);
 
   int section() const { return section_; }
   // The page within the section, from 1.
@@ -51,12 +51,13 @@ class FormPage {
   // The key fields of the page, in order.
   const std::vector<int>& key_fields() const { return key_fields_; }
 
-  const records::RecordKey& loaded_key(int key_number) const {
-    return loaded_keys_.at(index(key_number));
-  }
-  void set_loaded_key(int key_number, const records::RecordKey& key) {
-    loaded_keys_.at(index(key_number)) = key;
-  }
+  // The key the group of key field `key_number` was loaded with.
+  const records::RecordKey& loaded_key(int key_number) const;
+  void set_loaded_key(int key_number, const records::RecordKey& key);
+  // Every field's value by field number (from index 0), and the loaded
+  // keys in the order of the key fields.
+  const std::vector<std::string>& values() const { return values_; }
+  const std::vector<records::RecordKey>& loaded_keys() const { return loaded_keys_; }
 
   // Every field blank, no marks, no deletions, no loaded keys: the page as a
   // new entry starts.
@@ -64,13 +65,15 @@ class FormPage {
 
  private:
   static std::size_t index(int number) { return static_cast<std::size_t>(number - 1); }
+  // The place of key field `key_number` among the key fields.
+  std::size_t key_index(int key_number) const;
 
   int section_ = 0;
   int occurrence_ = 1;
   records::FieldList fields_;
   std::vector<std::string> values_;
   std::vector<bool> deleted_;
-  std::vector<records::RecordKey> loaded_keys_;
+  std::vector<records::RecordKey> loaded_keys_;  // one per key field
   std::vector<int> key_fields_;
 };
 
