@@ -1,9 +1,6 @@
 #include "entry/test_support/form_fixture.h"
 
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 
 #include "records/catalog_slot.h"
 #include "records/skill_files.h"
@@ -61,17 +58,6 @@ void write_user_catalog(platform::Drives& drives, const std::string& name,
                       : records::CatalogSlot(records::user_skill_code(k), skill);
     slot.write_to(catalog, k);
   }
-}
-
-const records::ScreenDefinitions& shipped_forms() {
-  static const records::ScreenDefinitions forms = [] {
-    std::ifstream in(std::filesystem::path(VOCATO_DATA_DIR) / "system" / "CVFORMS.SCN",
-                     std::ios::binary);
-    const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in),
-                                          std::istreambuf_iterator<char>()};
-    return records::ScreenDefinitions::from_bytes(bytes);
-  }();
-  return forms;
 }
 
 records::FieldList field_list(const std::vector<records::FieldDescriptor>& fields) {

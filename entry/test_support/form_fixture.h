@@ -11,6 +11,7 @@
 #include "entry/form_field_editor.h"
 #include "entry/page_state.h"
 #include "entry/skill_files.h"
+#include "entry/test_support/entry_fixture.h"
 #include "platform/drives.h"
 #include "records/field_descriptor.h"
 #include "records/screen_definitions.h"
@@ -32,8 +33,6 @@ void write_working_skill_table(platform::Drives& drives, char drive,
 void write_user_catalog(platform::Drives& drives, const std::string& name,
                         const std::array<std::string, 10>& user_skills = {});
 
-// The forms shipped with the system, from the build's CVFORMS.SCN.
-const records::ScreenDefinitions& shipped_forms();
 // A field list of the descriptors given, in order.
 records::FieldList field_list(const std::vector<records::FieldDescriptor>& fields);
 
