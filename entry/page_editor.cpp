@@ -27,9 +27,9 @@ void mark_change(PageState& page, int number) {
   const int key = page.governing_key(number);
   if (key == 0) return;
   if (feeds_key(page, number)) {
-    page.set_mark(key, change_mark::rekeyed);
-  } else if (page.mark(key) != change_mark::rekeyed) {
-    page.set_mark(key, change_mark::changed);
+    page.set_mark(key, ChangeMark::rekeyed);
+  } else if (page.mark(key) != ChangeMark::rekeyed) {
+    page.set_mark(key, ChangeMark::changed);
   }
 }
 

@@ -31,6 +31,17 @@ void PageState::set_loaded_key(int key_number, const records::RecordKey& key) {
   loaded_keys_.at(key_index(key_number)) = key;
 }
 
+ChangeMark PageState::mark(int key_number) const {
+  switch (fields_.field(key_number).change_mark()) {
+    case 'C':
+      return ChangeMark::changed;
+    case 'R':
+      return ChangeMark::rekeyed;
+    default:
+      return ChangeMark::none;
+  }
+}
+
 void PageState::set_value(int number, std::string_view text) {
   const records::FieldDescriptor& descriptor = field(number);
   std::string& value = values_.at(index(number));
@@ -58,7 +69,7 @@ void PageState::clear() {
   for (int number = 1; number <= size(); ++number) {
     set_value(number, "");
     set_deleted(number, false);
-    if (field(number).is_key()) set_mark(number, change_mark::none);
+    if (field(number).is_key()) set_mark(number, ChangeMark::none);
   }
   std::fill(loaded_keys_.begin(), loaded_keys_.end(), records::RecordKey{});
 }

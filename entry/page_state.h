@@ -4,17 +4,12 @@
 #include <string_view>
 #include <vector>
 
+#include "entry/group_journal.h"
+#include "entry/page_journal.h"
 #include "records/field_descriptor.h"
 #include "records/record_key.h"
 
 namespace vocato::entry {
-
-// The change marks of a group's key field, set while the page is edited.
-namespace change_mark {
-inline constexpr char none = ' ';
-inline constexpr char changed = 'C';  // a data field of the group changed
-inline constexpr char rekeyed = 'R';  // a field that feeds the key changed
-}  // namespace change_mark
 
 // One page of a form while it is shown and edited: the section's field list
 // (whose key fields carry the change marks), the value of every data field,
@@ -46,8 +41,10 @@ class PageState {
   // The key field that governs field `number`: the last key field at or
   // before it, 0 when there is none.
   int governing_key(int number) const;
-  char mark(int key_number) const { return fields_.field(key_number).change_mark(); }
-  void set_mark(int key_number, char mark) { fields_.field(key_number).set_change_mark(mark); }
+  ChangeMark mark(int key_number) const;
+  void set_mark(int key_number, ChangeMark mark) {
+    fields_.field(key_number).set_change_mark(static_cast<char>(mark));
+  }
   // The key fields of the page, in order.
   const std::vector<int>& key_fields() const { return key_fields_; }
 
@@ -58,6 +55,11 @@ class PageState {
   // keys in the order of the key fields.
   const std::vector<std::string>& values() const { return values_; }
   const std::vector<records::RecordKey>& loaded_keys() const { return loaded_keys_; }
+
+  // The page as the journal takes it.
+  FormPage journal_view(bool is_companion = false) const {
+    return FormPage{section_, occurrence_, &fields_, values_, loaded_keys_, is_companion};
+  }
 
   // Every field blank, no marks, no deletions, no loaded keys: the page as a
   // new entry starts.

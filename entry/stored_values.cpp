@@ -32,21 +32,6 @@ int group_end(const PageState& page, int key_number) {
   return number;
 }
 
-// The key at the end of a row's order key.
-records::RecordKey key_of(const records::EntryRow& row) {
-  const std::string& order_key = row.order_key;
-  if (order_key.size() < records::RecordKey::size) return {};
-  const auto* tail = reinterpret_cast<const std::uint8_t*>(order_key.data()) + order_key.size() -
-                     records::RecordKey::size;
-  return records::RecordKey::from_bytes(std::span(tail, records::RecordKey::size));
-}
-
-// A deleted entry's order key starts with type 99, so it sorts behind the
-// live ones.
-bool is_deleted_row(const records::EntryRow& row) {
-  return row.order_key.starts_with(" 99");
-}
-
 }  // namespace
 
 std::string skill_text(std::int16_t code, const records::SkillTable& skills) {
@@ -96,9 +81,9 @@ void load_group_values(PageState& page, const records::EntryTable& table,
     for (std::size_t i = 0; i < table.size(); ++i) {
       const records::EntryRow& row = table.rows()[i];
       if (taken[i] || row.section != page.section() || row.occurrence != page.occurrence() ||
-          is_deleted_row(row))
+          row.is_deleted())
         continue;
-      const records::RecordKey key = key_of(row);
+      const records::RecordKey key = row.key();
       if (key.record_type() != key_field.record_type() ||
           key.part_number() != key_field.part_number())
         continue;
