@@ -1,6 +1,7 @@
 #include "app/program_table.h"
 
 #include "build/cvbuild.h"
+#include "entry/cventry.h"
 #include "guide/cvguide.h"
 #include "hub/cvhub.h"
 #include "output/cvoutput.h"
@@ -19,6 +20,7 @@ ProgramRegistry system_programs() {
   programs.add("CVOUTPUT", output::run_cvoutput);
   programs.add("CVSKILLS", skills::run_cvskills);
   programs.add("CVGUIDE", guide::run_cvguide);
+  programs.add("CVENTRY", entry::run_cventry);
   return programs;
 }
 

@@ -1,0 +1,200 @@
+#include "entry/entry_run.h"
+
+#include "entry/failure_text.h"
+#include "entry/form_screen.h"
+#include "entry/page_editor.h"
+#include "entry/page_help.h"
+#include "entry/page_journal.h"
+#include "entry/stored_values.h"
+#include "platform/platform_error.h"
+#include "records/help_text_record.h"
+
+namespace vocato::entry {
+
+namespace {
+
+constexpr int demographics = 1;
+
+// The other page of a present or past position; 0 for other sections.
+int companion_section(int section) {
+  switch (section) {
+    case 7:
+      return 8;
+    case 10:
+      return 11;
+    default:
+      return 0;
+  }
+}
+
+}  // namespace
+
+EntryRun::EntryRun(ProgramContext& ctx, records::ScreenDefinitions forms)
+    : ctx_(ctx),
+      forms_(std::move(forms)),
+      files_(ctx.drives(), data_drive_letter(ctx.session), ctx.session.file_name),
+      printer_(ctx.platform.printer, ctx.guard) {
+  ctx_.guard.step([&] {
+    skills_ =
+        std::make_unique<SkillFiles>(ctx_.drives(), data_drive_letter(ctx_.session),
+                                     skill_drive_letter(ctx_.session), ctx_.session.file_name);
+  });
+  ctx_.guard.step([&] { files_.open(); });
+  ctx_.guard.step([&] {
+    help_.emplace(HelpTextFile::open(ctx_.drives(), records::data_entry_help_file_name));
+  });
+  begin_session();
+}
+
+std::vector<std::string> EntryRun::menu_items(int section) const {
+  std::vector<std::string> items = forms_.menu_items(section);
+  if (!items.empty()) return items;
+  switch (section) {
+    case records::form_section::section_list:
+      return {"All Sections",
+              "Demographics",
+              "High School Education",
+              "Post High School",
+              "Other Training",
+              "Academic Awards/Accomplishments",
+              "Licenses",
+              "Present Position",
+              "Concurrent Positions",
+              "Past Positions",
+              "Additional Past Positions",
+              "Publications",
+              "Presentations",
+              "Civic/Professional Activities",
+              "References",
+              "Filenotes",
+              "Leave the List"};
+    case records::form_section::first_menu:
+      return {"Add/Update", "End Present Position", "Print All Sections", "Quit"};
+    default:
+      return {"Save", "Make More Changes", "Abort"};
+  }
+}
+
+void EntryRun::show_help_page(int page) {
+  if (help_) vocato::show_help(toolkit(), *help_, page, 1, 23);
+}
+
+SectionKeyFields EntryRun::key_fields() const {
+  return [this](int section) { return key_fields_of(forms_.field_list(section)); };
+}
+
+int EntryRun::page_count(int section) const {
+  if (section == demographics) return 1;
+  return std::max(1, forms_.field_list(section).page_count());
+}
+
+PageCounts EntryRun::page_counts() const {
+  return [this](int section) { return page_count(section); };
+}
+
+void EntryRun::begin_session() {
+  ctx_.guard.step([&] { session_ = entry::begin_session(files_.header()); });
+}
+
+bool EntryRun::has_history() {
+  return files_.history().length_bytes() > 0;
+}
+
+void EntryRun::load_section(int section) {
+  if (section == demographics) return;
+  bool complete = true;
+  ctx_.guard.step([&] {
+    complete = entry::load_section(session_, files_.index(), section, key_fields()(section));
+  });
+  if (!complete) {
+    show_refusal(toolkit(), toolkit().keys(),
+                 "The history holds more entries than the forms can show; some are left out.");
+  }
+}
+
+std::optional<records::HistoryRecord> EntryRun::record_of(const records::EntryRow& row) {
+  std::optional<records::HistoryRecord> record;
+  ctx_.guard.step([&] {
+    if (row.source == records::EntrySource::journal) {
+      record = session_.journal.read(row.record).image();
+    } else {
+      records::HistoryRecord stored;
+      stored.read_from(files_.history(), row.record);
+      record = stored;
+    }
+  });
+  return record;
+}
+
+PageState EntryRun::load_page(PagePosition at) {
+  PageState page(at.section, at.page, forms_.field_list(at.section));
+  if (at.section == demographics) {
+    load_header_values(page, session_.header);
+  } else {
+    load_group_values(
+        page, session_.table, [this](const records::EntryRow& row) { return record_of(row); },
+        skills_->table());
+  }
+  return page;
+}
+
+void EntryRun::draw_page(const PageState& page) {
+  draw_form(toolkit(), forms_.screen_lines(page.section()), page.section(), person_name());
+  show_values(toolkit(), page);
+}
+
+FormKeys EntryRun::form_keys(const PageState& page) {
+  return FormKeys{toolkit(), toolkit().keys(), [this, &page] {
+                    ctx_.guard.step([&] {
+                      page_help(toolkit(), toolkit().keys(), ctx_.drives(), page, person_name());
+                    });
+                  }};
+}
+
+void EntryRun::edit(PageState& page) {
+  edit_page(form_keys(page), page, *skills_);
+}
+
+bool EntryRun::print(const PageState& page, PrintScope scope) {
+  return print_form_page(printer_, toolkit(), ctx_.platform.clock.now(),
+                         ctx_.session.continuous_paper == 1, print_counters_, scope,
+                         forms_.screen_lines(page.section()), page, person_name());
+}
+
+PageJournalled EntryRun::journal_as_is(const PageState& page) {
+  if (page.section() == demographics) {
+    store_demographics(session_, page.journal_view());
+    return {};
+  }
+  const StoringRules rules{&skills_->table(), ctx_.platform.clock.now().year};
+  return journal_page(session_, page.journal_view(), rules);
+}
+
+bool EntryRun::journal(const PageState& page) {
+  try {
+    const PageJournalled done = journal_as_is(page);
+    if (const int other = companion_section(page.section()); done.position_rekeyed && other != 0) {
+      load_section(other);
+      PageState companion = load_page({other, page.occurrence()});
+      // Every filed group of the other page is filed again under the new key.
+      for (const int key : companion.key_fields()) {
+        if (!companion.loaded_key(key).is_blank()) companion.set_mark(key, ChangeMark::rekeyed);
+      }
+      const StoringRules rules{&skills_->table(), ctx_.platform.clock.now().year};
+      journal_page(session_, companion.journal_view(true), rules);
+    }
+    sort_and_renumber(session_.table);
+    return true;
+  } catch (const platform::PlatformError& error) {
+    // The journal may now hold part of the page: the session cannot be
+    // saved safely, so it ends here and the person's files stay as saved.
+    show_refusal(toolkit(), toolkit().keys(),
+                 "TEMP.DAT could not be written: " + failure_cause(error.number()) +
+                     ". The changes are dropped.");
+    abort_session(session_);
+    begin_session();
+    return false;
+  }
+}
+
+}  // namespace vocato::entry

@@ -1,0 +1,75 @@
+#include "entry/first_menu.h"
+
+#include "common/printing.h"
+#include "entry/present_position_end.h"
+#include "entry/section_list.h"
+#include "entry/section_run.h"
+
+namespace vocato::entry {
+
+namespace {
+
+enum Item { add_update = 1, end_present = 2, print_all = 3, quit = 4 };
+
+void draw_first_menu(Toolkit& tk) {
+  tk.set_normal();
+  tk.clear_screen();
+  tk.set_frame();
+  tk.draw_box(6, 4, 17, 75);
+  tk.set_normal();
+  tk.print_at(6, 30, "Vocato!  Add/Update", Role::bar);
+}
+
+// "Are you sure?", then every section printed; X at the question leaves.
+void print_everything(EntryRun& run) {
+  Toolkit& tk = run.toolkit();
+  tk.set_normal();
+  tk.clear_screen();
+  tk.print_at(10, 29, "Are you sure? ");
+  if (tk.wait_key_or_exit(12) == "X") return;
+  ready_printer_pause(tk, 24, 11, ready_printer_message, false);
+  run_sections(run, RunBounds{1, 17, false}, RunMode::print_everything);
+}
+
+}  // namespace
+
+void run_first_menu(EntryRun& run) {
+  Toolkit& tk = run.toolkit();
+  MenuRequest request;
+  request.items = run.menu_items(records::form_section::first_menu);
+  request.top_row = 9;
+  request.left_col = 22;
+  request.vertical = true;
+  request.allow_f1 = true;
+  request.show_help_line = run.help() != nullptr;
+  request.help = run.help();
+  for (;;) {
+    run.begin_session();
+    const bool new_person = !run.has_history();
+    request.hot_letters = new_person ? "A**Q" : "AEPQ";
+    draw_first_menu(tk);
+    const MenuResult result = tk.lightbar_menu(request);
+    request.resume = result.help_asked();
+    request.selection = result.selection;
+    if (result.help_asked()) {
+      run.show_help_page(result.selection);
+      continue;
+    }
+    switch (result.selection) {
+      case add_update:
+        if (new_person) run_sections(run, RunBounds{1, 17, false}, RunMode::update);
+        run_section_list(run);
+        break;
+      case end_present:
+        end_present_position(run);
+        break;
+      case print_all:
+        print_everything(run);
+        break;
+      default:
+        return;
+    }
+  }
+}
+
+}  // namespace vocato::entry

@@ -1,0 +1,229 @@
+#include "entry/present_position_end.h"
+
+#include <algorithm>
+#include <set>
+
+#include "common/line_input.h"
+#include "common/prompts.h"
+#include "entry/failure_text.h"
+#include "entry/page_editor.h"
+#include "entry/save_abort_menu.h"
+#include "entry/section_list.h"
+#include "platform/platform_error.h"
+#include "records/record_types.h"
+
+namespace vocato::entry {
+
+namespace {
+
+constexpr int present_first = 7;
+constexpr int present_second = 8;
+constexpr int past_first = 10;
+constexpr int past_second = 11;
+constexpr int additional_positions = 12;
+constexpr int entry_fields = 12;  // an Additional Past Positions entry
+constexpr int entries = 3;
+constexpr int folded_position = 6;  // the sixth past position has no page when a seventh comes
+
+// The page's groups that are filed get a change mark; the others stay new.
+void mark_filed(PageState& page, ChangeMark mark) {
+  for (const int key : page.key_fields()) {
+    if (!page.loaded_key(key).is_blank()) page.set_mark(key, mark);
+  }
+}
+
+void mark_all(PageState& page, ChangeMark mark) {
+  for (const int key : page.key_fields()) page.set_mark(key, mark);
+}
+
+int past_positions(const records::EntryTable& table) {
+  std::set<int> pages;
+  for (const records::EntryRow& row : table.rows()) {
+    if (!row.is_deleted() && row.section == past_first) pages.insert(row.occurrence);
+  }
+  return static_cast<int>(pages.size());
+}
+
+// "**** Warning ****" and the ABORT question; true when the user answers Y.
+bool abort_asked(Toolkit& tk) {
+  tk.print_at(15, 10, "**** Warning ****", Role::emphasis);
+  tk.print_at(17, 6, "    Continuation of this process will result in dropping");
+  tk.print_at(18, 6, "the last Additional Past Position entry .  You may abort");
+  tk.print_at(19, 6, "this process and edit the Additional Past Position records.");
+  tk.print_at(21, 10, "Would you like to ", Role::current, LineEnd::no);
+  tk.print("ABORT", Role::emphasis, LineEnd::no);
+  tk.print(" this process? [", Role::current, LineEnd::no);
+  tk.print("Y", Role::emphasis, LineEnd::no);
+  tk.print("/N] ", Role::current, LineEnd::no);
+  return tk.input_field(21, 54, 1, "Y\\N\\") == "Y";
+}
+
+// The "Enter Date" page and its menu; false when the user quits.
+bool enter_end_date(EntryRun& run, PageState& date) {
+  Toolkit& tk = run.toolkit();
+  run.draw_page(date);
+  MenuRequest request;
+  request.items = {"Enter Date", "Continue", "Quit"};
+  request.top_row = 20;
+  request.left_col = 2;
+  for (;;) {
+    const bool filled = !date.is_blank(2) && !date.is_blank(3);
+    request.hot_letters = filled ? "ECQ" : "E*Q";
+    const MenuResult result = tk.lightbar_menu(request);
+    request.resume = true;
+    request.selection = result.selection;
+    switch (result.selection) {
+      case 1:
+        run.edit(date);
+        break;
+      case 2:
+        return true;
+      default:
+        return false;
+    }
+  }
+}
+
+// Folds the sixth past position into the Additional Past Positions and
+// journals both; false when the user aborts.
+bool fold_sixth_position(EntryRun& run) {
+  run.load_section(additional_positions);
+  const PageState first = run.load_page({past_first, folded_position});
+  const PageState second = run.load_page({past_second, folded_position});
+  const bool trained = run.session().header.position_slot(7).training_mark() == 'Y';
+  const FoldedPosition folded = fold_position(first, second, trained);
+
+  PageState additional = run.load_page({additional_positions, 1});
+  if (!add_folded_position(additional, folded, false)) {
+    if (abort_asked(run.toolkit())) return false;
+    add_folded_position(additional, folded, true);
+  }
+  run.journal_as_is(emptied(first));
+  run.journal_as_is(emptied(second));
+  run.journal_as_is(additional);
+  return true;
+}
+
+}  // namespace
+
+FoldedPosition fold_position(const PageState& first_page, const PageState& second_page,
+                             bool trained_others) {
+  FoldedPosition folded;
+  folded.key = first_page.loaded_key(1);
+  for (int number = 2; number <= 7; ++number) folded.values.push_back(first_page.value(number));
+  folded.values.push_back(second_page.value(2));
+  for (const int number : {21, 19, 20}) folded.values.push_back(first_page.value(number));
+  folded.values.emplace_back(trained_others ? "Y" : "N");
+  return folded;
+}
+
+bool add_folded_position(PageState& additional, const FoldedPosition& folded, bool drop_last) {
+  const auto& keys = additional.key_fields();
+  const auto filled = static_cast<int>(std::count_if(
+      keys.begin(), keys.end(), [&](int key) { return !additional.loaded_key(key).is_blank(); }));
+  if (filled >= entries && !drop_last) return false;
+  const int slot = std::min(filled + 1, entries);
+  const int key = entry_fields * (slot - 1) + 1;
+  if (key > additional.size()) return false;
+  for (int k = 0; k < entry_fields - 1 && key + 1 + k <= additional.size(); ++k) {
+    additional.set_value(key + 1 + k, folded.values[static_cast<std::size_t>(k)]);
+  }
+  // A free slot takes the position as a new entry; the dropped last entry
+  // is filed again with the folded one's values.
+  if (additional.loaded_key(key).is_blank()) {
+    records::RecordKey retyped = folded.key;
+    retyped.set_record_type(records::record_type::additional_position);
+    additional.set_loaded_key(key, retyped);
+  }
+  additional.set_mark(key, ChangeMark::rekeyed);
+  return true;
+}
+
+PageState as_past_position(const PageState& present, const records::FieldList& past_fields,
+                           const std::string& end_month, const std::string& end_year) {
+  PageState past(past_first, 1, past_fields);
+  for (int number = 2; number <= past.size(); ++number) {
+    if (past.field(number).is_key()) continue;
+    if (number == 4) {
+      past.set_value(number, end_month);
+    } else if (number == 5) {
+      past.set_value(number, end_year);
+    } else {
+      const int from = number <= 3 ? number : number - 2;
+      if (from <= present.size()) past.set_value(number, present.value(from));
+    }
+  }
+  // Filed as new entries: a key of their own, whatever the old one was.
+  mark_all(past, ChangeMark::rekeyed);
+  return past;
+}
+
+PageState as_past_second_page(const PageState& present, const records::FieldList& past_fields) {
+  PageState past(past_second, 1, past_fields);
+  for (int number = 1; number <= std::min(past.size(), present.size()); ++number) {
+    if (!past.field(number).is_key()) past.set_value(number, present.value(number));
+  }
+  mark_all(past, ChangeMark::rekeyed);
+  return past;
+}
+
+PageState emptied(const PageState& page) {
+  PageState empty = page;
+  for (int number = 1; number <= empty.size(); ++number) {
+    if (!empty.field(number).is_key()) empty.set_value(number, "");
+  }
+  mark_filed(empty, ChangeMark::changed);
+  return empty;
+}
+
+void end_present_position(EntryRun& run) {
+  Toolkit& tk = run.toolkit();
+  run.load_section(present_first);
+  run.load_section(present_second);
+  if (!page_has_entries(run.session().table, {present_first, 1})) {
+    tk.print_at(22, 10, "Present Position record does not exist...", Role::emphasis, LineEnd::no);
+    next_key(tk, tk.keys());
+    return;
+  }
+  run.ctx().guard.step([&] { open_journal(run.session(), run.ctx().drives()); });
+  PageState date(records::form_section::enter_date, 1,
+                 run.forms().field_list(records::form_section::enter_date));
+  if (!enter_end_date(run, date)) {
+    abort_session(run.session());
+    return;
+  }
+  tk.print_at(23, 30, "working ...", Role::emphasis, LineEnd::no);
+  tk.flush();
+  run.load_section(past_first);
+  run.load_section(past_second);
+  try {
+    if (past_positions(run.session().table) >= folded_position && !fold_sixth_position(run)) {
+      abort_session(run.session());
+      return;
+    }
+    const PageState first = run.load_page({present_first, 1});
+    const PageState second = run.load_page({present_second, 1});
+    run.journal_as_is(
+        as_past_position(first, run.forms().field_list(past_first), date.value(2), date.value(3)));
+    run.journal_as_is(as_past_second_page(second, run.forms().field_list(past_second)));
+    run.journal_as_is(emptied(first));
+    run.journal_as_is(emptied(second));
+  } catch (const platform::PlatformError& error) {
+    show_refusal(tk, tk.keys(),
+                 "TEMP.DAT could not be written: " + failure_cause(error.number()) + ".");
+    abort_session(run.session());
+    return;
+  }
+  sort_and_renumber(run.session().table);
+
+  if (!save_changes(run)) {
+    if (run_save_abort_menu(run) == SaveAbortChoice::more_changes) run_section_list(run);
+    return;
+  }
+  tk.set_normal();
+  tk.clear_screen();
+  tk.print_at(12, 15, "Ending Present Position Completed Successfully...", Role::emphasis);
+  tk.wait_any_key(20);
+}
+
+}  // namespace vocato::entry

@@ -1,0 +1,71 @@
+#include "entry/save_abort_menu.h"
+
+#include "entry/failure_text.h"
+
+namespace vocato::entry {
+
+namespace {
+
+constexpr int save_abort_help_page = 7;
+
+void draw_save_abort(Toolkit& tk) {
+  tk.set_normal();
+  tk.clear_screen();
+  tk.set_frame();
+  tk.draw_box(6, 4, 17, 76);
+  tk.set_normal();
+  tk.print_at(6, 31, " Save/Abort Menu ", Role::bar);
+}
+
+}  // namespace
+
+bool save_changes(EntryRun& run) {
+  Toolkit& tk = run.toolkit();
+  tk.print_at(23, 30, "working ...", Role::emphasis, LineEnd::no);
+  tk.flush();
+  const std::optional<FileFailure> failure =
+      save_session(run.session(), run.files(), run.key_fields());
+  tk.clear_row(23);
+  if (!failure) return true;
+  draw_save_abort(tk);
+  tk.print_at(19, 6,
+              "The changes were not saved: " + failure->file_name + ": " +
+                  failure_cause(failure->error_number) + ".",
+              Role::emphasis);
+  tk.print_at(20, 6, "Your files are as they were. Make room or ready the drive, then Save.");
+  return false;
+}
+
+SaveAbortChoice run_save_abort_menu(EntryRun& run) {
+  Toolkit& tk = run.toolkit();
+  MenuRequest request;
+  request.items = run.menu_items(records::form_section::save_abort_menu);
+  request.hot_letters = "SMA";
+  request.top_row = 10;
+  request.left_col = 15;
+  request.vertical = true;
+  request.allow_f1 = true;
+  draw_save_abort(tk);
+  for (;;) {
+    const MenuResult result = tk.lightbar_menu(request);
+    request.resume = true;
+    request.selection = result.selection;
+    if (result.help_asked()) {
+      run.show_help_page(save_abort_help_page);
+      draw_save_abort(tk);
+      continue;
+    }
+    switch (result.selection) {
+      case 1:
+        if (save_changes(run)) return SaveAbortChoice::saved;
+        break;
+      case 2:
+        return SaveAbortChoice::more_changes;
+      default:
+        abort_session(run.session());
+        return SaveAbortChoice::aborted;
+    }
+  }
+}
+
+}  // namespace vocato::entry

@@ -1,0 +1,72 @@
+#include "entry/section_list.h"
+
+#include "entry/save_abort_menu.h"
+#include "entry/section_run.h"
+
+namespace vocato::entry {
+
+namespace {
+
+constexpr int sections_list_help_page = 6;
+constexpr int last_item = 17;
+
+void draw_section_list(Toolkit& tk) {
+  tk.set_normal();
+  tk.clear_screen();
+  tk.set_frame();
+  tk.draw_box(2, 2, 22, 78);
+  tk.set_normal();
+  tk.print_at(2, 18, " Vocato!     Personal History Sections List", Role::bar);
+  tk.print_at(22, 17,
+              std::string("-- Move the light bar using the ") + pc::arrow_up + " and " +
+                  pc::arrow_down + " keys --",
+              Role::bar, LineEnd::no);
+}
+
+// The item chosen in the list, with F1 help on the way.
+int choose_item(EntryRun& run, const std::vector<std::string>& items) {
+  Toolkit& tk = run.toolkit();
+  MenuRequest request;
+  request.items = items;
+  request.top_row = 3;
+  request.left_col = 21;
+  request.vertical = true;
+  request.allow_f1 = true;
+  draw_section_list(tk);
+  for (;;) {
+    const MenuResult result = tk.lightbar_menu(request);
+    if (!result.help_asked()) return result.selection;
+    run.show_help_page(sections_list_help_page);
+    draw_section_list(tk);
+    request.resume = true;
+    request.selection = result.selection;
+  }
+}
+
+}  // namespace
+
+std::optional<RunBounds> run_of_item(int item) {
+  if (item <= 1) return RunBounds{1, 17, false};
+  if (item >= last_item) return std::nullopt;
+  int section = item - 1;
+  if (section >= 8) ++section;
+  if (section >= 10) ++section;
+  const int last = section == 7 ? 8 : section == 10 ? 11 : section;
+  return RunBounds{section, last, true};
+}
+
+void run_section_list(EntryRun& run) {
+  const std::vector<std::string> items = run.menu_items(records::form_section::section_list);
+  for (;;) {
+    const int item = choose_item(run, items);
+    const bool leaves = item >= static_cast<int>(items.size()) || !run_of_item(item);
+    if (!leaves) {
+      run_sections(run, *run_of_item(item), RunMode::update);
+      continue;
+    }
+    if (!offers_save_menu(run.session())) return;
+    if (run_save_abort_menu(run) != SaveAbortChoice::more_changes) return;
+  }
+}
+
+}  // namespace vocato::entry
