@@ -186,5 +186,177 @@ TEST_F(CventryTest, APrintedPageGoesToThePrinterWithItsValues) {
   EXPECT_NE(printed.find("PUBLIC SPEAKING"), std::string::npos) << printed;
 }
 
+// A position's records: part 1 with its dates (the present position has no
+// "to" date), title and employer, part 2 with its employment type,
+// supervision and first duties line, the duties parts 3 and 4 and part 5
+// with its first skill.
+std::vector<HistoryRecord> position(const testing::EntryScenario& s, std::uint8_t type,
+                                    std::int16_t from, std::int16_t to, const std::string& title) {
+  const auto sort = static_cast<std::int16_t>(19999 - from);
+  const bool past = type == 40;
+  HistoryRecord first = s.record(type, sort, 1);
+  first.set_int16_at(15, from);
+  if (past) first.set_int16_at(17, to);
+  first.set_text(records::bytes_at(past ? 19 : 17, past ? 41 : 39), title);
+  first.set_text(records::bytes_at(past ? 42 : 40, past ? 64 : 62), "Acme");
+  HistoryRecord second = s.record(type, sort, 2);
+  second.set_text(records::bytes_at(52, 53), "13");
+  second.set_text(records::bytes_at(54, 110), "Ran the " + title + " desk");
+  HistoryRecord third = s.record(type, sort, 3);
+  third.set_text(records::bytes_at(15, 71), "Kept the books");
+  HistoryRecord fourth = s.record(type, sort, 4);
+  fourth.set_text(records::bytes_at(15, 71), "Trained two clerks");
+  HistoryRecord fifth = s.record(type, sort, 5);
+  fifth.set_int16_at(15, 1001);
+  return {first, second, third, fourth, fifth};
+}
+
+const std::string end_in_november_26 =
+    "E"
+    "E1126"
+    "C";
+
+TEST_F(CventryTest, EndingThePresentPositionMakesItTheNewestPastOne) {
+  const std::int16_t from = records::stored_date(2019, 3);
+  s.store_history(position(s, 20, from, 0, "Manager"));
+  s.run(end_in_november_26 + "k" + "Q");
+  ASSERT_TRUE(s.handed_back()) << s.screens().back();
+  EXPECT_TRUE(s.showed("Ending Present Position Completed Successfully..."));
+  EXPECT_FALSE(fs::exists(s.on_system("TEMP.DAT")));
+
+  const auto history = s.history();
+  ASSERT_EQ(history.size(), 10u) << "five new records after the five deleted";
+  for (int k = 0; k < 5; ++k) EXPECT_TRUE(history[static_cast<std::size_t>(k)].is_deleted()) << k;
+  const HistoryRecord& first = history[5];
+  const std::int16_t to = records::stored_date(2026, 11);
+  EXPECT_EQ(first.key(), RecordKey(s.person(), 40, records::month_year_sort_value(from), 1));
+  EXPECT_EQ(first.int16_at(15), from);
+  EXPECT_EQ(first.int16_at(17), to) << "the end date typed, by the clock's century";
+  EXPECT_EQ(text_of(first, 19, 25), "Manager");
+  EXPECT_EQ(text_of(first, 42, 45), "Acme");
+  EXPECT_EQ(text_of(history[6], 52, 61), "13Ran the ") << "part 2 kept its fields";
+  EXPECT_EQ(history[9].key().part_number(), 5);
+  EXPECT_EQ(history[9].int16_at(15), 1001);
+
+  const std::string header = s.bytes_of(s.on_a("LEE.DMO"));
+  EXPECT_EQ(header.substr(199, 2), std::string(2, '\0')) << "no present position";
+  const std::string slot = header.substr(223, 22);  // the first past position
+  EXPECT_EQ(static_cast<int>(static_cast<unsigned char>(slot[0])), 92)
+      << "months 2019-03 to 2026-11";
+  EXPECT_EQ(slot[16], 'N');
+}
+
+TEST_F(CventryTest, APresentPositionIsNeededToEndIt) {
+  s.store_history({s.record(52, 9499, 1)});
+  s.run("E");
+  EXPECT_TRUE(s.showed("Present Position record does not exist..."));
+}
+
+// Six past positions and three additional ones: the sixth would have no
+// page, so it is folded into the additional ones, the last of which goes.
+class FoldTest : public CventryTest {
+ protected:
+  void SetUp() override {
+    std::vector<HistoryRecord> records =
+        position(s, 20, records::stored_date(2019, 3), 0, "Manager");
+    for (int k = 1; k <= 6; ++k) {
+      const auto past =
+          position(s, 40, records::stored_date(2019 - 2 * k, 1),
+                   records::stored_date(2019 - 2 * k + 1, 12), "Job " + std::to_string(k));
+      records.insert(records.end(), past.begin(), past.end());
+    }
+    for (int k = 1; k <= 3; ++k) {
+      const std::int16_t from = records::stored_date(2000 - k, 6);
+      HistoryRecord additional = s.record(45, static_cast<std::int16_t>(19999 - from), 1);
+      additional.set_int16_at(15, from);
+      additional.set_text(records::bytes_at(19, 41), "Extra " + std::to_string(k));
+      records.push_back(additional);
+    }
+    s.store_history(records);
+    before_ = {s.bytes_of(s.on_a("LEE.OMN")), s.bytes_of(s.on_a("LEE.OKY")),
+               s.bytes_of(s.on_a("LEE.DMO"))};
+  }
+  std::vector<std::string> files() const {
+    return {s.bytes_of(s.on_a("LEE.OMN")), s.bytes_of(s.on_a("LEE.OKY")),
+            s.bytes_of(s.on_a("LEE.DMO"))};
+  }
+
+  std::vector<std::string> before_;
+};
+
+TEST_F(FoldTest, AbortingLeavesEveryFileAsItWas) {
+  s.run(end_in_november_26 + "Y" + "Q");
+  ASSERT_TRUE(s.handed_back());
+  EXPECT_TRUE(s.showed("**** Warning ****"));
+  EXPECT_TRUE(s.showed("Would you like to ABORT this process? [Y/N]"));
+  EXPECT_EQ(files(), before_);
+  EXPECT_FALSE(fs::exists(s.on_system("TEMP.DAT")));
+}
+
+TEST_F(FoldTest, GoingOnDropsTheLastAdditionalPositionForTheSixth) {
+  s.run(end_in_november_26 + "N" + "k" + "Q");
+  ASSERT_TRUE(s.handed_back()) << s.screens().back();
+  EXPECT_TRUE(s.showed("Ending Present Position Completed Successfully..."));
+  int live_past = 0;
+  std::vector<std::string> additional;
+  for (const HistoryRecord& record : s.history()) {
+    if (record.record_type() == 40 && record.key().part_number() == 1) ++live_past;
+    if (record.record_type() == 45) additional.push_back(text_of(record, 19, 25));
+  }
+  EXPECT_EQ(live_past, 6) << "the present one in, the sixth out";
+  EXPECT_EQ(additional, (std::vector<std::string>{"Extra 1", "Extra 2", "Job 6  "}));
+  for (const HistoryRecord& record : s.history()) {
+    if (record.record_type() != 45 || text_of(record, 19, 23) != "Job 6") continue;
+    EXPECT_EQ(record.int16_at(15), records::stored_date(2007, 1));
+    EXPECT_EQ(record.int16_at(17), records::stored_date(2008, 12));
+    EXPECT_EQ(record.int16_at(65), 1001) << "its first primary skill";
+    EXPECT_EQ(text_of(record, 67, 80), "Ran the Job 6 ") << "its first duties line";
+    EXPECT_EQ(text_of(record, 124, 126), "13N") << "employment type, supervision, no training";
+  }
+}
+
+// Section 7 alone shows both pages of the present position and goes back
+// to the list after the second.
+TEST_F(CventryTest, ThePresentPositionAloneShowsItsTwoPages) {
+  s.store_history(position(s, 20, records::stored_date(2019, 3), 0, "Manager"));
+  s.run("A" + section_item(8) + "F");
+  EXPECT_NE(s.screens().back().find("PRESENT POSITION, PAGE 2 OF 2"), std::string::npos)
+      << s.screens().back();
+  EXPECT_NE(s.screens().back().find("PUBLIC SPEAKING"), std::string::npos);
+  s.run("A" + section_item(8) + "FF");
+  EXPECT_NE(s.screens().back().find("Personal History Sections List"), std::string::npos)
+      << s.screens().back();
+}
+
+// A Save that meets a full disk says which file and why, keeps the files as
+// they were and the journal, and the Save chosen again goes through.
+TEST(CventryFailedSave, IsOfferedAgainWithNothingLost) {
+  const auto prepare = [](testing::EntryScenario& s) {
+    HistoryRecord training = s.record(52, static_cast<std::int16_t>(19999 - 10500), 1);
+    training.set_int16_at(15, records::stored_year(2005));
+    training.set_text(records::bytes_at(17, 56), "First aid");
+    s.store_history({training});
+    s.machine.faults.fail(platform::Operation::write, "LEE.OMN", 61);
+    return "A" + section_item(5) + "U<Enter><Del>YCPR<End>" + "Q" + leave_list + "S";
+  };
+  {
+    testing::EntryScenario s;
+    const std::string keys = prepare(s);
+    const std::string history = s.bytes_of(s.on_a("LEE.OMN"));
+    s.run(keys);
+    EXPECT_TRUE(s.showed("The changes were not saved: A:LEE.OMN: the disk is full."))
+        << s.screens().back();
+    EXPECT_NE(s.screens().back().find("Save/Abort Menu"), std::string::npos);
+    EXPECT_EQ(s.bytes_of(s.on_a("LEE.OMN")), history);
+    EXPECT_TRUE(fs::exists(s.on_system("TEMP.DAT")));
+  }
+  testing::EntryScenario s;
+  s.run(prepare(s) + "S" + "Q");
+  ASSERT_TRUE(s.handed_back());
+  ASSERT_EQ(s.history().size(), 1u);
+  EXPECT_EQ(text_of(s.history()[0], 17, 25), "CPR      ");
+  EXPECT_FALSE(fs::exists(s.on_system("TEMP.DAT")));
+}
+
 }  // namespace
 }  // namespace vocato::entry

@@ -48,9 +48,8 @@ int choose_item(EntryRun& run, const std::vector<std::string>& items) {
 std::optional<RunBounds> run_of_item(int item) {
   if (item <= 1) return RunBounds{1, 17, false};
   if (item >= last_item) return std::nullopt;
-  int section = item - 1;
-  if (section >= 8) ++section;
-  if (section >= 10) ++section;
+  const int k = item - 1;
+  const int section = k + (k >= 8 ? 1 : 0) + (k >= 10 ? 1 : 0);
   const int last = section == 7 ? 8 : section == 10 ? 11 : section;
   return RunBounds{section, last, true};
 }
