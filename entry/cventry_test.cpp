@@ -39,6 +39,31 @@ std::string text_of(const HistoryRecord& record, int first, int last) {
   return record.text(records::bytes_at(first, last));
 }
 
+// A position's records: part 1 with its dates (the present position has no
+// "to" date), title and employer, part 2 with its employment type,
+// supervision and first duties line, the duties parts 3 and 4 and part 5
+// with its first skill.
+std::vector<HistoryRecord> position(const testing::EntryScenario& s, std::uint8_t type,
+                                    std::int16_t from, std::int16_t to, const std::string& title) {
+  const auto sort = static_cast<std::int16_t>(19999 - from);
+  const bool past = type == 40;
+  HistoryRecord first = s.record(type, sort, 1);
+  first.set_int16_at(15, from);
+  if (past) first.set_int16_at(17, to);
+  first.set_text(records::bytes_at(past ? 19 : 17, past ? 41 : 39), title);
+  first.set_text(records::bytes_at(past ? 42 : 40, past ? 64 : 62), "Acme");
+  HistoryRecord second = s.record(type, sort, 2);
+  second.set_text(records::bytes_at(52, 53), "13");
+  second.set_text(records::bytes_at(54, 110), "Ran the " + title + " desk");
+  HistoryRecord third = s.record(type, sort, 3);
+  third.set_text(records::bytes_at(15, 71), "Kept the books");
+  HistoryRecord fourth = s.record(type, sort, 4);
+  fourth.set_text(records::bytes_at(15, 71), "Trained two clerks");
+  HistoryRecord fifth = s.record(type, sort, 5);
+  fifth.set_int16_at(15, 1001);
+  return {first, second, third, fourth, fifth};
+}
+
 class CventryTest : public ::testing::Test {
  protected:
   testing::EntryScenario s;
@@ -186,29 +211,34 @@ TEST_F(CventryTest, APrintedPageGoesToThePrinterWithItsValues) {
   EXPECT_NE(printed.find("PUBLIC SPEAKING"), std::string::npos) << printed;
 }
 
-// A position's records: part 1 with its dates (the present position has no
-// "to" date), title and employer, part 2 with its employment type,
-// supervision and first duties line, the duties parts 3 and 4 and part 5
-// with its first skill.
-std::vector<HistoryRecord> position(const testing::EntryScenario& s, std::uint8_t type,
-                                    std::int16_t from, std::int16_t to, const std::string& title) {
-  const auto sort = static_cast<std::int16_t>(19999 - from);
-  const bool past = type == 40;
-  HistoryRecord first = s.record(type, sort, 1);
-  first.set_int16_at(15, from);
-  if (past) first.set_int16_at(17, to);
-  first.set_text(records::bytes_at(past ? 19 : 17, past ? 41 : 39), title);
-  first.set_text(records::bytes_at(past ? 42 : 40, past ? 64 : 62), "Acme");
-  HistoryRecord second = s.record(type, sort, 2);
-  second.set_text(records::bytes_at(52, 53), "13");
-  second.set_text(records::bytes_at(54, 110), "Ran the " + title + " desk");
-  HistoryRecord third = s.record(type, sort, 3);
-  third.set_text(records::bytes_at(15, 71), "Kept the books");
-  HistoryRecord fourth = s.record(type, sort, 4);
-  fourth.set_text(records::bytes_at(15, 71), "Trained two clerks");
-  HistoryRecord fifth = s.record(type, sort, 5);
-  fifth.set_int16_at(15, 1001);
-  return {first, second, third, fourth, fifth};
+// Printing everything prints the demographics and every page with entries,
+// on single sheets with the Exit prompt and a pause before each.
+TEST_F(CventryTest, PrintingEverythingPrintsThePagesWithEntries) {
+  HistoryRecord training = s.record(52, static_cast<std::int16_t>(19999 - 10500), 1);
+  training.set_int16_at(15, records::stored_year(2005));
+  training.set_text(records::bytes_at(17, 56), "First aid");
+  std::vector<HistoryRecord> records = {training};
+  const auto present = position(s, 20, records::stored_date(2019, 3), 0, "Manager");
+  records.insert(records.end(), present.begin(), present.end());
+  s.store_history(records);
+  s.run(
+      "P"
+      "k"
+      "k" +
+      std::string(2 * 4, 'k') + "Q");
+  ASSERT_TRUE(s.handed_back()) << s.screens().back();
+  EXPECT_TRUE(s.showed("Are you sure?"));
+  const std::string printed = s.machine.printed();
+  std::size_t headers = 0;
+  for (std::size_t at = printed.find(" Data Entry "); at != std::string::npos;
+       at = printed.find(" Data Entry ", at + 1))
+    ++headers;
+  EXPECT_EQ(headers, 4u) << printed;
+  for (const char* text : {"DEMOGRAPHICS", "OTHER TRAINING", "PRESENT POSITION, PAGE 1 OF 2",
+                           "PRESENT POSITION, PAGE 2 OF 2", "Page  4"}) {
+    EXPECT_NE(printed.find(text), std::string::npos) << text;
+  }
+  EXPECT_EQ(printed.find("CONCURRENT"), std::string::npos) << "no entries, not printed";
 }
 
 const std::string end_in_november_26 =
