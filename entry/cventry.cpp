@@ -3,6 +3,7 @@
 #include "entry/entry_run.h"
 #include "entry/first_menu.h"
 #include "entry/page_editor.h"
+#include "platform/file_commit.h"
 #include "records/screen_definitions.h"
 #include "records/screen_record.h"
 
@@ -49,6 +50,10 @@ void run_cventry(SessionBlock& session, SystemContext& system) {
   ctx.toolkit.clear_screen();
   ctx.toolkit.print_at(12, 30, "working. . .", Role::emphasis);
   ctx.toolkit.flush();
+  // What an interrupted save or skill entry left is finished or discarded
+  // before any of the files is read.
+  ctx.guard.step(
+      [&] { platform::recover_interrupted_commits(ctx.drives(), data_drive_letter(session)); });
   try {
     EntryRun run(ctx, std::move(forms));
     run_first_menu(run);

@@ -2,7 +2,9 @@
 
 #include "common/line_input.h"
 #include "common/text.h"
+#include "entry/failure_text.h"
 #include "entry/stored_values.h"
+#include "platform/platform_error.h"
 #include "records/skill_files.h"
 
 namespace vocato::entry {
@@ -21,8 +23,13 @@ FieldCheck check_skill(ScreenWriter& writer, platform::KeySource& keys, std::str
   if (!slot) return {Verdict::refused, name, std::string(skill_message::catalog_full)};
   writer.print_at(23, 3, skill_message::add_question, Role::emphasis, LineEnd::no);
   if (input_field(writer, keys, 23, 64, 1, "Y\\N\\") != "Y") return {Verdict::refused, name, {}};
-  skills.add_user_skill(*slot, name);
   writer.clear_row(23);
+  try {
+    skills.add_user_skill(*slot, name);
+  } catch (const platform::PlatformError& error) {
+    return {Verdict::refused, name,
+            "Your User Catalog could not be written: " + failure_cause(error.number()) + "."};
+  }
   return {Verdict::accepted, name, {}};
 }
 

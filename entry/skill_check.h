@@ -22,7 +22,8 @@ inline constexpr std::string_view add_question =
 // accepted. A skill not on file takes its upper-case form and, when the
 // user catalog has a free slot, the user is asked at row 23 whether to add
 // it: "Y" adds it and accepts, "N" refuses without a message. A full
-// catalog refuses with its message. The invalid-skill text a stored skill
+// catalog refuses with its message, and so does a catalog that cannot be
+// written (the files stay as they were). The invalid-skill text a stored skill
 // shows is accepted as it stands, so a skill the catalogs no longer hold
 // keeps its code until its group changes.
 FieldCheck check_skill(ScreenWriter& writer, platform::KeySource& keys, std::string value,

@@ -7,6 +7,7 @@
 #include "common/test_support/screen_text.h"
 #include "entry/stored_values.h"
 #include "entry/test_support/form_fixture.h"
+#include "platform/fault_injector.h"
 #include "records/catalog_slot.h"
 #include "records/skill_files.h"
 
@@ -80,6 +81,20 @@ TEST_F(SkillCheckTest, AnsweringNoRefusesWithoutAMessageAndWritesNothing) {
   EXPECT_EQ(result.value, padded_skill_name("BEEKEEPING"));
   EXPECT_EQ(file("LEE.CAT"), catalog);
   EXPECT_EQ(file("TMP.SKL"), table);
+}
+
+// A disk that cannot take the new skill refuses it and leaves both files as
+// they were: they change together or not at all.
+TEST_F(SkillCheckTest, ADiskFullOfTheSkillLeavesBothFilesAsTheyWere) {
+  const std::string catalog = file("LEE.CAT");
+  const std::string table = file("TMP.SKL");
+  f.program.machine.faults.fail(platform::Operation::write, "TMP.SKL", 61);
+  const FieldCheck result = check("beekeeping", "y");
+  EXPECT_EQ(result.verdict, Verdict::refused);
+  EXPECT_EQ(result.message, "Your User Catalog could not be written: the disk is full.");
+  EXPECT_EQ(file("LEE.CAT"), catalog);
+  EXPECT_EQ(file("TMP.SKL"), table);
+  EXPECT_EQ(check("beekeeping", "y").verdict, Verdict::accepted) << "the files are open again";
 }
 
 TEST_F(SkillCheckTest, AFullUserCatalogRefusesWithItsMessage) {

@@ -1,5 +1,6 @@
 #include "entry/skill_files.h"
 
+#include "platform/file_commit.h"
 #include "records/catalog_slot.h"
 #include "records/person_files.h"
 #include "records/skill_files.h"
@@ -17,15 +18,20 @@ platform::RecordFile open_random(platform::Drives& drives, const std::string& na
 
 SkillFiles::SkillFiles(platform::Drives& drives, char data_drive, char skill_drive,
                        std::string file_name)
-    :  // SKILL.TBL is looked for on the data drive, which is the skill drive.
+    : drives_(drives),
+      catalog_name_(records::person_file_name(data_drive, file_name, records::PersonFile::catalog)),
+      table_name_(records::skill_table_file_name(skill_drive)),
+      // SKILL.TBL is looked for on the data drive, which is the skill drive.
       skill_index_(open_random(drives, records::skill_index_file_name(data_drive),
                                records::skill_index_record_length)),
-      skill_table_file_(open_random(drives, records::skill_table_file_name(skill_drive),
-                                    records::skill_record_length)),
-      catalog_(open_random(
-          drives, records::person_file_name(data_drive, file_name, records::PersonFile::catalog),
-          records::CatalogSlot::size)),
+      skill_table_file_(open_random(drives, table_name_, records::skill_record_length)),
+      catalog_(open_random(drives, catalog_name_, records::CatalogSlot::size)),
       table_(records::SkillTable::counted(skill_table_file_, skill_index_)) {}
+
+void SkillFiles::open_changing_files() {
+  skill_table_file_ = open_random(drives_, table_name_, records::skill_record_length);
+  catalog_ = open_random(drives_, catalog_name_, records::CatalogSlot::size);
+}
 
 std::optional<int> SkillFiles::free_user_slot() const {
   const auto names = records::read_user_catalog(catalog_);
@@ -37,8 +43,25 @@ std::optional<int> SkillFiles::free_user_slot() const {
 }
 
 void SkillFiles::add_user_skill(int k, std::string_view name) {
-  records::CatalogSlot(records::user_skill_code(k), name).write_to(catalog_, k);
-  table_.write_user_skill(k, name);
+  const records::CatalogSlot slot(records::user_skill_code(k), name);
+  // The commit puts new copies in place of both files, so they are closed
+  // first and opened again afterwards, whatever became of the commit.
+  skill_table_file_ = platform::RecordFile();
+  catalog_ = platform::RecordFile();
+  try {
+    platform::FileCommit commit(drives_);
+    slot.write_to(
+        commit.add(catalog_name_, records::CatalogSlot::size, platform::CopyStart::old_contents),
+        k);
+    slot.write_to(
+        commit.add(table_name_, records::skill_record_length, platform::CopyStart::old_contents),
+        table_.catalog_skill_count() + k);
+    commit.commit();
+  } catch (...) {
+    open_changing_files();
+    throw;
+  }
+  open_changing_files();
 }
 
 }  // namespace vocato::entry

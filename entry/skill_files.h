@@ -25,11 +25,17 @@ class SkillFiles {
   // The first free slot (a name of 20 blanks) of the user catalog, 1-10.
   std::optional<int> free_user_slot() const;
   // Puts `name` into user-catalog slot k with the code 32000 + k, in the
-  // .CAT and in the working table's user tail, so that it can be used at
-  // once. An Abort does not take it back.
+  // .CAT and in the working table's user tail at once, so that it can be
+  // used right away: both files are replaced together or neither is. An
+  // Abort does not take it back.
   void add_user_skill(int k, std::string_view name);
 
  private:
+  void open_changing_files();
+
+  platform::Drives& drives_;
+  std::string catalog_name_;
+  std::string table_name_;
   platform::RecordFile skill_index_;
   platform::RecordFile skill_table_file_;
   platform::RecordFile catalog_;
