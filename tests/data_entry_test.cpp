@@ -305,5 +305,27 @@ TEST_F(WholeHistory, TheHeaderHoldsTheDemographicsAndTheSummaries) {
   EXPECT_EQ(at(426, 509), std::string(84, '\0'));
 }
 
+// The next run shows what was saved: the training page from the section
+// list, printed on the printer's spool file.
+TEST_F(WholeHistory, AReopenedHistoryShowsAndPrintsWhatWasSaved) {
+  ASSERT_EQ(run_->result.status, 0);
+  const fs::path spool = home_->path() / "home" / "PRINTER.TXT";
+  fs::remove(spool);
+  // Title, Continue, LEE, the catalogs; Add/Update, the list's fifth item,
+  // Print (ready the printer, the Exit prompt, the sheet), then out.
+  const HeadlessRun reopened = run_headless(
+      *home_, "<Space>CS<Enter>C" "A" "A<Down><Down><Down><Down><Enter>" "Pkkk" "Q<Up><Enter>QQ");
+  ASSERT_EQ(reopened.result.status, 0) << reopened.result.error_output;
+  bool shown = false;
+  for (const Snapshot& snapshot : parse_snapshots(reopened.screens)) {
+    if (screen_text(snapshot).find("First aid course") != std::string::npos) shown = true;
+  }
+  EXPECT_TRUE(shown);
+  const std::string printed = read_file(spool);
+  EXPECT_NE(printed.find(" Data Entry "), std::string::npos) << printed;
+  EXPECT_NE(printed.find("  05    First aid course"), std::string::npos) << printed;
+  EXPECT_NE(printed.find("TYPING"), std::string::npos) << printed;
+}
+
 }  // namespace
 }  // namespace vocato::testing
