@@ -107,6 +107,55 @@ TEST_F(TerminalRun, FirstRunReachesTheMainMenuAndQuits) {
   EXPECT_TRUE(fs::exists(home_.path() / "home" / "A" / "LEE.DMO"));
 }
 
+// A new person's history typed into the forms, saved, and shown again by
+// the next run.
+TEST_F(TerminalRun, AHistoryTypedSavedAndReopened) {
+  start();
+  ASSERT_NO_FATAL_FAILURE(step("", "Press any key to continue"));
+  ASSERT_NO_FATAL_FAILURE(make_person("Ann Lee", "LEE"));
+  ASSERT_NO_FATAL_FAILURE(step("A", "Vocato!  Add/Update", true));
+  ASSERT_NO_FATAL_FAILURE(step("A", "Forward Page", true));
+  EXPECT_NE(pane_->screen_text().find("DEMOGRAPHICS"), std::string::npos) << pane_->screen_text();
+  pane_->send_keys("U418 Oak Street", true);
+  pane_->send_keys("Enter");
+  pane_->send_keys("Springfield", true);
+  pane_->send_keys("End");
+  ASSERT_NO_FATAL_FAILURE(step("F", "HIGH SCHOOL EDUCATION", true));
+  ASSERT_NO_FATAL_FAILURE(step("FFFF", "OTHER TRAINING", true));
+  pane_->send_keys("U05First aid course", true);
+  pane_->send_keys("Enter");
+  pane_->send_keys("typing", true);
+  pane_->send_keys("End");
+  // The other 40 pages of every form, to the section list.
+  ASSERT_NO_FATAL_FAILURE(step(std::string(45 - 5, 'F'), "Personal History Sections List", true));
+  pane_->send_keys("Up");
+  ASSERT_NO_FATAL_FAILURE(step("Enter", "Save/Abort Menu"));
+  ASSERT_NO_FATAL_FAILURE(step("S", "Add/Update Personal History", true));
+  ASSERT_NO_FATAL_FAILURE(step("Q", "Main Menu", true));
+  ASSERT_NO_FATAL_FAILURE(step("Q", "VOCATO-EXIT 0", true));
+  EXPECT_FALSE(fs::exists(home_.path() / "home" / "SYSTEM" / "TEMP.DAT"));
+  EXPECT_EQ(fs::file_size(home_.path() / "home" / "A" / "LEE.OMN"), 128u);
+
+  start();
+  ASSERT_NO_FATAL_FAILURE(step("", "Press any key to continue"));
+  ASSERT_NO_FATAL_FAILURE(step("Space", "Continue"));
+  ASSERT_NO_FATAL_FAILURE(step("C", "Filenames:", true));
+  pane_->send_keys("S", true);
+  ASSERT_NO_FATAL_FAILURE(step("Enter", "Available Catalogs:"));
+  ASSERT_NO_FATAL_FAILURE(step("C", "Main Menu", true));
+  ASSERT_NO_FATAL_FAILURE(step("A", "Vocato!  Add/Update", true));
+  ASSERT_NO_FATAL_FAILURE(step("A", "Personal History Sections List", true));
+  for (int k = 0; k < 4; ++k) pane_->send_keys("Down");
+  ASSERT_NO_FATAL_FAILURE(step("Enter", "First aid course"));
+  EXPECT_NE(pane_->screen_text().find("TYPING"), std::string::npos) << pane_->screen_text();
+  EXPECT_EQ(pane_->screen_text().find("418 Oak"), std::string::npos) << "the training page alone";
+  ASSERT_NO_FATAL_FAILURE(step("Q", "Personal History Sections List", true));
+  pane_->send_keys("Up");
+  ASSERT_NO_FATAL_FAILURE(step("Enter", "Add/Update Personal History"));
+  ASSERT_NO_FATAL_FAILURE(step("Q", "Main Menu", true));
+  ASSERT_NO_FATAL_FAILURE(step("Q", "VOCATO-EXIT 0", true));
+}
+
 TEST_F(TerminalRun, AccentsTypedAtTheKeyboard) {
   start();
   ASSERT_NO_FATAL_FAILURE(step("", "Press any key to continue"));
