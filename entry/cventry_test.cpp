@@ -388,5 +388,36 @@ TEST(CventryFailedSave, IsOfferedAgainWithNothingLost) {
   EXPECT_FALSE(fs::exists(s.on_system("TEMP.DAT")));
 }
 
+// Only the demographics changed: Save is still offered and rewrites the
+// header with the typed fields.
+TEST_F(CventryTest, DemographicsChangedAloneAreSaved) {
+  s.store_history({s.record(52, 9499, 1)});
+  s.run("A" + section_item(2) + "U9 Pine Road<End>Q" + leave_list + "S" + "Q");
+  ASSERT_TRUE(s.handed_back());
+  EXPECT_TRUE(s.showed("Save/Abort Menu"));
+  EXPECT_EQ(s.bytes_of(s.on_a("LEE.DMO")).substr(70, 11), "9 Pine Road");
+}
+
+// An index entry that leads past the history file, a history file cut in a
+// record: data entry says so, shows what it can and goes on.
+TEST_F(CventryTest, DamagedFilesAreReportedAndWhatCanBeReadIsShown) {
+  HistoryRecord training = s.record(52, static_cast<std::int16_t>(19999 - 10500), 1);
+  training.set_int16_at(15, records::stored_year(2005));
+  training.set_text(records::bytes_at(17, 56), "First aid");
+  HistoryRecord lost = s.record(52, static_cast<std::int16_t>(19999 - 9800), 1);
+  s.store_history({training, lost});
+  std::string history = s.bytes_of(s.on_a("LEE.OMN"));
+  vocato::testing::write_file(s.on_a("LEE.OMN"), history.substr(0, 128 + 50));
+  s.run(
+      "k"
+      "k"
+      "A" +
+      section_item(5) + "kQ" + leave_list + "Q");
+  ASSERT_TRUE(s.handed_back()) << s.screens().back();
+  EXPECT_TRUE(s.showed("A:LEE.OMN is damaged: what can be read of it is shown."));
+  EXPECT_TRUE(s.showed("A:LEE.OKY is damaged: what can be read of it is shown."));
+  EXPECT_TRUE(s.showed("First aid"));
+}
+
 }  // namespace
 }  // namespace vocato::entry

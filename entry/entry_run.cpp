@@ -40,6 +40,7 @@ EntryRun::EntryRun(ProgramContext& ctx, records::ScreenDefinitions forms)
                                      skill_drive_letter(ctx_.session), ctx_.session.file_name);
   });
   ctx_.guard.step([&] { files_.open(); });
+  check_file_sizes();
   ctx_.guard.step([&] {
     help_.emplace(HelpTextFile::open(ctx_.drives(), records::data_entry_help_file_name));
   });
@@ -112,7 +113,37 @@ void EntryRun::load_section(int section) {
   }
 }
 
+void EntryRun::report_damaged(records::PersonFile file) {
+  if (!reported_damaged_.insert(file).second) return;
+  const std::string name =
+      records::person_file_name(data_drive_letter(ctx_.session), ctx_.session.file_name, file);
+  show_refusal(toolkit(), toolkit().keys(), name + " is damaged: what can be read of it is shown.");
+}
+
+// A file that is not a whole number of its records, or a header shorter
+// than one, was cut short or written over.
+void EntryRun::check_file_sizes() {
+  using records::PersonFile;
+  const std::pair<PersonFile, platform::RecordFile*> files[] = {
+      {PersonFile::header, &files_.header()},
+      {PersonFile::history, &files_.history()},
+      {PersonFile::index, &files_.index()}};
+  for (const auto& [which, file] : files) {
+    if (!file->is_open()) continue;
+    const std::uint64_t length = file->length_bytes();
+    const std::uint64_t record = records::record_length_of(which);
+    if (length % record != 0 || (which == PersonFile::header && length < record))
+      report_damaged(which);
+  }
+}
+
 std::optional<records::HistoryRecord> EntryRun::record_of(const records::EntryRow& row) {
+  if (row.source == records::EntrySource::history &&
+      (row.record < 1 || row.record > files_.history().record_count())) {
+    // An index entry that leads past the history file.
+    report_damaged(records::PersonFile::index);
+    return std::nullopt;
+  }
   std::optional<records::HistoryRecord> record;
   ctx_.guard.step([&] {
     if (row.source == records::EntrySource::journal) {

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "entry/person_file_set.h"
 #include "entry/session_save.h"
 #include "entry/skill_files.h"
+#include "records/person_files.h"
 #include "records/screen_definitions.h"
 
 namespace vocato::entry {
@@ -86,6 +88,10 @@ class EntryRun {
 
  private:
   std::optional<records::HistoryRecord> record_of(const records::EntryRow& row);
+  // Says once in the run that a person's file is damaged; what can be read
+  // of it is still shown.
+  void report_damaged(records::PersonFile file);
+  void check_file_sizes();
 
   ProgramContext& ctx_;
   records::ScreenDefinitions forms_;
@@ -94,6 +100,7 @@ class EntryRun {
   std::optional<HelpTextFile> help_;
   EntrySession session_;
   PrintCounters print_counters_;
+  std::set<records::PersonFile> reported_damaged_;
   GuardedPrinter printer_;
 };
 
