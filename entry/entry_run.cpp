@@ -13,15 +13,13 @@ namespace vocato::entry {
 
 namespace {
 
-constexpr int demographics = 1;
-
 // The other page of a present or past position; 0 for other sections.
 int companion_section(int section) {
   switch (section) {
-    case 7:
-      return 8;
-    case 10:
-      return 11;
+    case records::form_section::present_position:
+      return records::form_section::present_position_second_page;
+    case records::form_section::past_position:
+      return records::form_section::past_position_second_page;
     default:
       return 0;
   }
@@ -85,7 +83,7 @@ SectionKeyFields EntryRun::key_fields() const {
 }
 
 int EntryRun::page_count(int section) const {
-  if (section == demographics) return 1;
+  if (section == records::form_section::demographics) return 1;
   return std::max(1, forms_.field_list(section).page_count());
 }
 
@@ -102,7 +100,7 @@ bool EntryRun::has_history() {
 }
 
 void EntryRun::load_section(int section) {
-  if (section == demographics) return;
+  if (section == records::form_section::demographics) return;
   bool complete = true;
   ctx_.guard.step([&] {
     complete = entry::load_section(session_, files_.index(), section, key_fields()(section));
@@ -159,7 +157,7 @@ std::optional<records::HistoryRecord> EntryRun::record_of(const records::EntryRo
 
 PageState EntryRun::load_page(PagePosition at) {
   PageState page(at.section, at.page, forms_.field_list(at.section));
-  if (at.section == demographics) {
+  if (at.section == records::form_section::demographics) {
     load_header_values(page, session_.header);
   } else {
     load_group_values(
@@ -193,7 +191,7 @@ bool EntryRun::print(const PageState& page, PrintScope scope) {
 }
 
 PageJournalled EntryRun::journal_as_is(const PageState& page) {
-  if (page.section() == demographics) {
+  if (page.section() == records::form_section::demographics) {
     store_demographics(session_, page.journal_view());
     return {};
   }
@@ -208,9 +206,7 @@ bool EntryRun::journal(const PageState& page) {
       load_section(other);
       PageState companion = load_page({other, page.occurrence()});
       // Every filed group of the other page is filed again under the new key.
-      for (const int key : companion.key_fields()) {
-        if (!companion.loaded_key(key).is_blank()) companion.set_mark(key, ChangeMark::rekeyed);
-      }
+      companion.mark_filed_groups(ChangeMark::rekeyed);
       const StoringRules rules{&skills_->table(), ctx_.platform.clock.now().year};
       journal_page(session_, companion.journal_view(true), rules);
     }

@@ -1,6 +1,7 @@
 #include "entry/first_menu.h"
 
 #include "common/printing.h"
+#include "entry/menu_screen.h"
 #include "entry/present_position_end.h"
 #include "entry/section_list.h"
 #include "entry/section_run.h"
@@ -12,12 +13,7 @@ namespace {
 enum Item { add_update = 1, end_present = 2, print_all = 3, quit = 4 };
 
 void draw_first_menu(Toolkit& tk) {
-  tk.set_normal();
-  tk.clear_screen();
-  tk.set_frame();
-  tk.draw_box(6, 4, 17, 75);
-  tk.set_normal();
-  tk.print_at(6, 30, "Vocato!  Add/Update", Role::bar);
+  draw_menu_box(tk, {6, 4, 17, 75, 30, "Vocato!  Add/Update"});
 }
 
 // "Are you sure?", then every section printed; X at the question leaves.

@@ -28,7 +28,7 @@ void mark_change(PageState& page, int number) {
   if (key == 0) return;
   if (feeds_key(page, number)) {
     page.set_mark(key, ChangeMark::rekeyed);
-  } else if (page.mark(key) != ChangeMark::rekeyed) {
+  } else if (page.mark(key) != static_cast<char>(ChangeMark::rekeyed)) {
     page.set_mark(key, ChangeMark::changed);
   }
 }

@@ -81,7 +81,7 @@ TEST_P(EditPageTest, EditsChecksAndMarks) {
   for (const auto& [number, value] : c.values) {
     EXPECT_EQ(trimmed_right(page.value(number)), value) << "field " << number;
   }
-  const std::string marks{static_cast<char>(page.mark(1)), static_cast<char>(page.mark(7))};
+  const std::string marks{page.mark(1), page.mark(7)};
   EXPECT_EQ(marks, c.marks);
   EXPECT_EQ(refusals(), c.messages);
   EXPECT_EQ(f.program.machine.keys_read(), f.program.keys.waits()) << "every key was used";

@@ -1,31 +1,24 @@
 #include "entry/page_order.h"
 
 #include <algorithm>
+#include "records/screen_definitions.h"
 
 namespace vocato::entry {
-
-namespace {
-
-constexpr int present_first = 7;
-constexpr int present_second = 8;
-constexpr int past_first = 10;
-constexpr int past_second = 11;
-
-}  // namespace
 
 std::optional<PagePosition> page_after(PagePosition at, const RunBounds& bounds,
                                        const PageCounts& page_counts) {
   const auto pages = [&](int section) { return std::max(1, page_counts(section)); };
   int next_section = at.section + 1;
   switch (at.section) {
-    case present_first:
-      return PagePosition{present_second, at.page};
-    case past_first:
-      return PagePosition{past_second, at.page};
-    case past_second:
-      if (at.page < pages(past_first)) return PagePosition{past_first, at.page + 1};
+    case records::form_section::present_position:
+      return PagePosition{records::form_section::present_position_second_page, at.page};
+    case records::form_section::past_position:
+      return PagePosition{records::form_section::past_position_second_page, at.page};
+    case records::form_section::past_position_second_page:
+      if (at.page < pages(records::form_section::past_position))
+        return PagePosition{records::form_section::past_position, at.page + 1};
       break;
-    case present_second:
+    case records::form_section::present_position_second_page:
       break;
     default:
       if (at.section != 1 && at.page < pages(at.section))
@@ -38,11 +31,14 @@ std::optional<PagePosition> page_after(PagePosition at, const RunBounds& bounds,
 
 std::optional<PagePosition> page_before(PagePosition at, const RunBounds& bounds,
                                         const records::EntryTable& table) {
-  if (at.section == present_second) return PagePosition{present_first, at.page};
-  if (at.section == past_second) return PagePosition{past_first, at.page};
+  if (at.section == records::form_section::present_position_second_page)
+    return PagePosition{records::form_section::present_position, at.page};
+  if (at.section == records::form_section::past_position_second_page)
+    return PagePosition{records::form_section::past_position, at.page};
   if (at.page > 1) {
-    return at.section == past_first ? PagePosition{past_second, at.page - 1}
-                                    : PagePosition{at.section, at.page - 1};
+    return at.section == records::form_section::past_position
+               ? PagePosition{records::form_section::past_position_second_page, at.page - 1}
+               : PagePosition{at.section, at.page - 1};
   }
   if (bounds.single_section || at.section <= bounds.first_section) {
     if (bounds.single_section) return std::nullopt;
@@ -54,8 +50,10 @@ std::optional<PagePosition> page_before(PagePosition at, const RunBounds& bounds
       continue;
     // A position's second page comes after its first, shown or not.
     int section = row.section;
-    if (section == present_first) section = present_second;
-    if (section == past_first) section = past_second;
+    if (section == records::form_section::present_position)
+      section = records::form_section::present_position_second_page;
+    if (section == records::form_section::past_position)
+      section = records::form_section::past_position_second_page;
     const PagePosition page{section, std::max(1, row.occurrence)};
     if (!before || page.section > before->section ||
         (page.section == before->section && page.page > before->page))

@@ -4,14 +4,11 @@
 
 #include "common/text.h"
 #include "entry/form_screen.h"
+#include "records/screen_definitions.h"
 
 namespace vocato::entry {
 
 namespace {
-
-constexpr int position_second_page = 8;
-constexpr int past_position_second_page = 11;
-constexpr int concurrent_positions = 9;
 
 // Writes `text` into `line` from column `col` (from 1), growing the line when
 // it runs past its end.
@@ -26,9 +23,11 @@ void put_at(std::string& line, int col, std::string_view text) {
 // when it carries none.
 int carry_column(const PageState& page, const records::FieldDescriptor& field) {
   const int section = page.section();
-  if ((section == position_second_page || section == past_position_second_page) && field.row() < 7)
+  if ((section == records::form_section::present_position_second_page ||
+       section == records::form_section::past_position_second_page) &&
+      field.row() < 7)
     return field.column() + 35;
-  if (section == concurrent_positions &&
+  if (section == records::form_section::concurrent_positions &&
       (field.column() == 16 || field.column() == 20 || field.column() == 30))
     return 51;
   return 0;

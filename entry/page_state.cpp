@@ -31,15 +31,14 @@ void PageState::set_loaded_key(int key_number, const records::RecordKey& key) {
   loaded_keys_.at(key_index(key_number)) = key;
 }
 
-ChangeMark PageState::mark(int key_number) const {
-  switch (fields_.field(key_number).change_mark()) {
-    case 'C':
-      return ChangeMark::changed;
-    case 'R':
-      return ChangeMark::rekeyed;
-    default:
-      return ChangeMark::none;
+void PageState::mark_filed_groups(ChangeMark mark) {
+  for (const int key : key_fields_) {
+    if (!loaded_key(key).is_blank()) set_mark(key, mark);
   }
+}
+
+void PageState::mark_all_groups(ChangeMark mark) {
+  for (const int key : key_fields_) set_mark(key, mark);
 }
 
 void PageState::set_value(int number, std::string_view text) {

@@ -41,10 +41,14 @@ class PageState {
   // The key field that governs field `number`: the last key field at or
   // before it, 0 when there is none.
   int governing_key(int number) const;
-  ChangeMark mark(int key_number) const;
+  // The mark as the key field's descriptor holds it: ' ', 'C' or 'R'.
+  char mark(int key_number) const { return fields_.field(key_number).change_mark(); }
   void set_mark(int key_number, ChangeMark mark) {
     fields_.field(key_number).set_change_mark(static_cast<char>(mark));
   }
+  // Marks every group that was loaded from a stored record, or every group.
+  void mark_filed_groups(ChangeMark mark);
+  void mark_all_groups(ChangeMark mark);
   // The key fields of the page, in order.
   const std::vector<int>& key_fields() const { return key_fields_; }
 

@@ -11,35 +11,21 @@
 #include "entry/section_list.h"
 #include "platform/platform_error.h"
 #include "records/record_types.h"
+#include "records/screen_definitions.h"
 
 namespace vocato::entry {
 
 namespace {
 
-constexpr int present_first = 7;
-constexpr int present_second = 8;
-constexpr int past_first = 10;
-constexpr int past_second = 11;
-constexpr int additional_positions = 12;
 constexpr int entry_fields = 12;  // an Additional Past Positions entry
 constexpr int entries = 3;
 constexpr int folded_position = 6;  // the sixth past position has no page when a seventh comes
 
-// The page's groups that are filed get a change mark; the others stay new.
-void mark_filed(PageState& page, ChangeMark mark) {
-  for (const int key : page.key_fields()) {
-    if (!page.loaded_key(key).is_blank()) page.set_mark(key, mark);
-  }
-}
-
-void mark_all(PageState& page, ChangeMark mark) {
-  for (const int key : page.key_fields()) page.set_mark(key, mark);
-}
-
 int past_positions(const records::EntryTable& table) {
   std::set<int> pages;
   for (const records::EntryRow& row : table.rows()) {
-    if (!row.is_deleted() && row.section == past_first) pages.insert(row.occurrence);
+    if (!row.is_deleted() && row.section == records::form_section::past_position)
+      pages.insert(row.occurrence);
   }
   return static_cast<int>(pages.size());
 }
@@ -87,13 +73,18 @@ bool enter_end_date(EntryRun& run, PageState& date) {
 // Folds the sixth past position into the Additional Past Positions and
 // journals both; false when the user aborts.
 bool fold_sixth_position(EntryRun& run) {
-  run.load_section(additional_positions);
-  const PageState first = run.load_page({past_first, folded_position});
-  const PageState second = run.load_page({past_second, folded_position});
-  const bool trained = run.session().header.position_slot(7).training_mark() == 'Y';
+  run.load_section(records::form_section::additional_past_positions);
+  const PageState first = run.load_page({records::form_section::past_position, folded_position});
+  const PageState second =
+      run.load_page({records::form_section::past_position_second_page, folded_position});
+  const records::HeaderRecord& header = run.session().header;
+  const bool trained = header
+                           .position_slot(records::HeaderRecord::slot_for(
+                               records::record_type::past_position, folded_position))
+                           .training_mark() == 'Y';
   const FoldedPosition folded = fold_position(first, second, trained);
 
-  PageState additional = run.load_page({additional_positions, 1});
+  PageState additional = run.load_page({records::form_section::additional_past_positions, 1});
   if (!add_folded_position(additional, folded, false)) {
     if (abort_asked(run.toolkit())) return false;
     add_folded_position(additional, folded, true);
@@ -141,7 +132,7 @@ bool add_folded_position(PageState& additional, const FoldedPosition& folded, bo
 
 PageState as_past_position(const PageState& present, const records::FieldList& past_fields,
                            const std::string& end_month, const std::string& end_year) {
-  PageState past(past_first, 1, past_fields);
+  PageState past(records::form_section::past_position, 1, past_fields);
   for (int number = 2; number <= past.size(); ++number) {
     if (past.field(number).is_key()) continue;
     if (number == 4) {
@@ -154,16 +145,16 @@ PageState as_past_position(const PageState& present, const records::FieldList& p
     }
   }
   // Filed as new entries: a key of their own, whatever the old one was.
-  mark_all(past, ChangeMark::rekeyed);
+  past.mark_all_groups(ChangeMark::rekeyed);
   return past;
 }
 
 PageState as_past_second_page(const PageState& present, const records::FieldList& past_fields) {
-  PageState past(past_second, 1, past_fields);
+  PageState past(records::form_section::past_position_second_page, 1, past_fields);
   for (int number = 1; number <= std::min(past.size(), present.size()); ++number) {
     if (!past.field(number).is_key()) past.set_value(number, present.value(number));
   }
-  mark_all(past, ChangeMark::rekeyed);
+  past.mark_all_groups(ChangeMark::rekeyed);
   return past;
 }
 
@@ -172,15 +163,15 @@ PageState emptied(const PageState& page) {
   for (int number = 1; number <= empty.size(); ++number) {
     if (!empty.field(number).is_key()) empty.set_value(number, "");
   }
-  mark_filed(empty, ChangeMark::changed);
+  empty.mark_filed_groups(ChangeMark::changed);
   return empty;
 }
 
 void end_present_position(EntryRun& run) {
   Toolkit& tk = run.toolkit();
-  run.load_section(present_first);
-  run.load_section(present_second);
-  if (!page_has_entries(run.session().table, {present_first, 1})) {
+  run.load_section(records::form_section::present_position);
+  run.load_section(records::form_section::present_position_second_page);
+  if (!page_has_entries(run.session().table, {records::form_section::present_position, 1})) {
     tk.print_at(22, 10, "Present Position record does not exist...", Role::emphasis, LineEnd::no);
     next_key(tk, tk.keys());
     return;
@@ -194,18 +185,21 @@ void end_present_position(EntryRun& run) {
   }
   tk.print_at(23, 30, "working ...", Role::emphasis, LineEnd::no);
   tk.flush();
-  run.load_section(past_first);
-  run.load_section(past_second);
+  run.load_section(records::form_section::past_position);
+  run.load_section(records::form_section::past_position_second_page);
   try {
     if (past_positions(run.session().table) >= folded_position && !fold_sixth_position(run)) {
       abort_session(run.session());
       return;
     }
-    const PageState first = run.load_page({present_first, 1});
-    const PageState second = run.load_page({present_second, 1});
-    run.journal_as_is(
-        as_past_position(first, run.forms().field_list(past_first), date.value(2), date.value(3)));
-    run.journal_as_is(as_past_second_page(second, run.forms().field_list(past_second)));
+    const PageState first = run.load_page({records::form_section::present_position, 1});
+    const PageState second =
+        run.load_page({records::form_section::present_position_second_page, 1});
+    run.journal_as_is(as_past_position(first,
+                                       run.forms().field_list(records::form_section::past_position),
+                                       date.value(2), date.value(3)));
+    run.journal_as_is(as_past_second_page(
+        second, run.forms().field_list(records::form_section::past_position_second_page)));
     run.journal_as_is(emptied(first));
     run.journal_as_is(emptied(second));
   } catch (const platform::PlatformError& error) {

@@ -1,6 +1,7 @@
 #include "entry/save_abort_menu.h"
 
 #include "entry/failure_text.h"
+#include "entry/menu_screen.h"
 
 namespace vocato::entry {
 
@@ -9,12 +10,7 @@ namespace {
 constexpr int save_abort_help_page = 7;
 
 void draw_save_abort(Toolkit& tk) {
-  tk.set_normal();
-  tk.clear_screen();
-  tk.set_frame();
-  tk.draw_box(6, 4, 17, 76);
-  tk.set_normal();
-  tk.print_at(6, 31, " Save/Abort Menu ", Role::bar);
+  draw_menu_box(tk, {6, 4, 17, 76, 31, " Save/Abort Menu "});
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 #include "entry/section_list.h"
 
+#include "entry/menu_screen.h"
 #include "entry/save_abort_menu.h"
 #include "entry/section_run.h"
+#include "records/screen_definitions.h"
 
 namespace vocato::entry {
 
@@ -11,12 +13,7 @@ constexpr int sections_list_help_page = 6;
 constexpr int last_item = 17;
 
 void draw_section_list(Toolkit& tk) {
-  tk.set_normal();
-  tk.clear_screen();
-  tk.set_frame();
-  tk.draw_box(2, 2, 22, 78);
-  tk.set_normal();
-  tk.print_at(2, 18, " Vocato!     Personal History Sections List", Role::bar);
+  draw_menu_box(tk, {2, 2, 22, 78, 18, " Vocato!     Personal History Sections List"});
   tk.print_at(22, 17,
               std::string("-- Move the light bar using the ") + pc::arrow_up + " and " +
                   pc::arrow_down + " keys --",
@@ -50,7 +47,10 @@ std::optional<RunBounds> run_of_item(int item) {
   if (item >= last_item) return std::nullopt;
   const int k = item - 1;
   const int section = k + (k >= 8 ? 1 : 0) + (k >= 10 ? 1 : 0);
-  const int last = section == 7 ? 8 : section == 10 ? 11 : section;
+  namespace form = records::form_section;
+  const int last = section == form::present_position ? form::present_position_second_page
+                   : section == form::past_position  ? form::past_position_second_page
+                                                     : section;
   return RunBounds{section, last, true};
 }
 

@@ -1,6 +1,7 @@
 #include "entry/section_run.h"
 
 #include "common/lightbar_menu.h"
+#include "records/screen_definitions.h"
 
 namespace vocato::entry {
 
@@ -52,8 +53,10 @@ Leave page_menu(EntryRun& run, PageState& page) {
 // ends its section (the positions' pages end the past positions).
 std::optional<PagePosition> after_empty_page(PagePosition at, const RunBounds& bounds,
                                              const PageCounts& counts) {
-  if (at.section == 11) return page_after(at, bounds, counts);
-  const int next = at.section == 10 ? 12 : at.section + 1;
+  namespace section = records::form_section;
+  if (at.section == section::past_position_second_page) return page_after(at, bounds, counts);
+  const int next =
+      at.section == section::past_position ? section::additional_past_positions : at.section + 1;
   if (next > bounds.last_section) return std::nullopt;
   return PagePosition{next, 1};
 }

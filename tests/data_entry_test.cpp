@@ -180,11 +180,17 @@ TEST_F(WholeHistory, TheHistoryFileHoldsEveryGroupTyped) {
   text(present_2, 43, 46, "12");
   text(present_2, 47, 53, "Y400313");
   text(present_2, 54, 110, "Ran the office");
-  HistoryRecord present_5 = record(20, present, 5);
-  for (const int at : {15, 17, 19, 21, 23, 25}) present_5.set_int16_at(at, 0);
-  present_5.set_int16_at(15, budgeting);
-  present_5.set_int16_at(17, typing);
-  expected.insert(expected.end(), {present_1, present_2, present_5});
+  // A position's second page: the six skills, those not typed stored as 0.
+  const auto skills_part = [&](std::uint8_t type, SortBytes sort,
+                               std::vector<std::int16_t> skills) {
+    HistoryRecord part = record(type, sort, 5);
+    skills.resize(6, 0);
+    for (std::size_t k = 0; k < skills.size(); ++k)
+      part.set_int16_at(15 + 2 * static_cast<int>(k), skills[k]);
+    return part;
+  };
+  expected.insert(expected.end(),
+                  {present_1, present_2, skills_part(20, present, {budgeting, typing})});
 
   HistoryRecord concurrent = record(30, records::month_year_sort_value(stored_date(2020, 1)), 1);
   concurrent.set_int16_at(15, stored_date(2020, 1));
@@ -202,10 +208,7 @@ TEST_F(WholeHistory, TheHistoryFileHoldsEveryGroupTyped) {
   past_1.set_int16_at(17, stored_date(2019, 2));
   text(past_1, 19, 41, "Bookkeeper");
   text(past_1, 42, 64, "Baker & Co");
-  HistoryRecord past_5 = record(40, past, 5);
-  for (const int at : {15, 17, 19, 21, 23, 25}) past_5.set_int16_at(at, 0);
-  past_5.set_int16_at(15, typing);
-  expected.insert(expected.end(), {past_1, past_5});
+  expected.insert(expected.end(), {past_1, skills_part(40, past, {typing})});
 
   HistoryRecord additional = record(45, records::month_year_sort_value(stored_date(2005, 9)), 1);
   additional.set_int16_at(15, stored_date(2005, 9));
@@ -313,8 +316,12 @@ TEST_F(WholeHistory, AReopenedHistoryShowsAndPrintsWhatWasSaved) {
   fs::remove(spool);
   // Title, Continue, LEE, the catalogs; Add/Update, the list's fifth item,
   // Print (ready the printer, the Exit prompt, the sheet), then out.
-  const HeadlessRun reopened = run_headless(
-      *home_, "<Space>CS<Enter>C" "A" "A<Down><Down><Down><Down><Enter>" "Pkkk" "Q<Up><Enter>QQ");
+  const HeadlessRun reopened = run_headless(*home_,
+                                            "<Space>CS<Enter>C"
+                                            "A"
+                                            "A<Down><Down><Down><Down><Enter>"
+                                            "Pkkk"
+                                            "Q<Up><Enter>QQ");
   ASSERT_EQ(reopened.result.status, 0) << reopened.result.error_output;
   bool shown = false;
   for (const Snapshot& snapshot : parse_snapshots(reopened.screens)) {
