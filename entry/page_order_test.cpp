@@ -4,28 +4,14 @@
 
 #include <vector>
 
+#include "entry/test_support/entry_fixture.h"
+
 namespace vocato::entry {
 namespace {
 
 // The page counts of the shipped forms.
 int shipped_pages(int section) {
-  switch (section) {
-    case 3:
-    case 4:
-    case 5:
-    case 6:
-    case 13:
-    case 14:
-    case 15:
-      return 3;
-    case 10:
-    case 11:
-      return 6;
-    case 17:
-      return 5;
-    default:
-      return 1;
-  }
+  return testing::shipped_forms().field_list(section).page_count();
 }
 
 const RunBounds all_sections{1, 17, false};
@@ -87,7 +73,7 @@ TEST(PageBefore, GoesToTheLastPageWithEntriesOfAnEarlierSection) {
       {{1, 1}, PagePosition{1, 1}},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.at.section << "/" << c.at.page);
+    SCOPED_TRACE(::testing::Message() << c.at.section << "/" << c.at.page);
     EXPECT_EQ(page_before(c.at, all_sections, table), c.before);
   }
   EXPECT_EQ(page_before({4, 1}, {4, 4, true}, table), std::nullopt) << "single run ends";
