@@ -221,11 +221,9 @@ TEST_F(CventryTest, PrintingEverythingPrintsThePagesWithEntries) {
   const auto present = position(s, 20, records::stored_date(2019, 3), 0, "Manager");
   records.insert(records.end(), present.begin(), present.end());
   s.store_history(records);
-  s.run(
-      "P"
-      "k"
-      "k" +
-      std::string(2 * 4, 'k') + "Q");
+  // Are you sure, ready the printer, then the Exit prompt and the sheet for
+  // each of the four pages.
+  s.run("Pkk" + std::string(8, 'k') + "Q");
   ASSERT_TRUE(s.handed_back()) << s.screens().back();
   EXPECT_TRUE(s.showed("Are you sure?"));
   const std::string printed = s.machine.printed();

@@ -61,9 +61,10 @@ void show_value(ScreenWriter& writer, const PageState& page, int number, Role ro
   const records::FieldDescriptor& field = page.field(number);
   if (field.is_key() || !on_screen(field.row(), field.column())) return;
   // A value that would run past column 80 is cut there.
-  const auto room = static_cast<std::size_t>(80 - field.column() + 1);
+  const int room = platform::Screen::cols - field.column() + 1;
   const std::string& value = page.value(number);
-  writer.print_at(field.row(), field.column(), std::string_view(value).substr(0, room), role,
+  writer.print_at(field.row(), field.column(),
+                  std::string_view(value).substr(0, static_cast<std::size_t>(room)), role,
                   LineEnd::no);
 }
 

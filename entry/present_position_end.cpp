@@ -82,7 +82,7 @@ bool fold_sixth_position(EntryRun& run) {
                            .position_slot(records::HeaderRecord::slot_for(
                                records::record_type::past_position, folded_position))
                            .training_mark() == 'Y';
-  const FoldedPosition folded = fold_position(first, second, trained);
+  const std::vector<std::string> folded = fold_position(first, second, trained);
 
   PageState additional = run.load_page({records::form_section::additional_past_positions, 1});
   if (!add_folded_position(additional, folded, false)) {
@@ -97,18 +97,18 @@ bool fold_sixth_position(EntryRun& run) {
 
 }  // namespace
 
-FoldedPosition fold_position(const PageState& first_page, const PageState& second_page,
-                             bool trained_others) {
-  FoldedPosition folded;
-  folded.key = first_page.loaded_key(1);
-  for (int number = 2; number <= 7; ++number) folded.values.push_back(first_page.value(number));
-  folded.values.push_back(second_page.value(2));
-  for (const int number : {21, 19, 20}) folded.values.push_back(first_page.value(number));
-  folded.values.emplace_back(trained_others ? "Y" : "N");
+std::vector<std::string> fold_position(const PageState& first_page, const PageState& second_page,
+                                       bool trained_others) {
+  std::vector<std::string> folded;
+  for (int number = 2; number <= 7; ++number) folded.push_back(first_page.value(number));
+  folded.push_back(second_page.value(2));
+  for (const int number : {21, 19, 20}) folded.push_back(first_page.value(number));
+  folded.emplace_back(trained_others ? "Y" : "N");
   return folded;
 }
 
-bool add_folded_position(PageState& additional, const FoldedPosition& folded, bool drop_last) {
+bool add_folded_position(PageState& additional, const std::vector<std::string>& folded,
+                         bool drop_last) {
   const auto& keys = additional.key_fields();
   const auto filled = static_cast<int>(std::count_if(
       keys.begin(), keys.end(), [&](int key) { return !additional.loaded_key(key).is_blank(); }));
@@ -117,14 +117,7 @@ bool add_folded_position(PageState& additional, const FoldedPosition& folded, bo
   const int key = entry_fields * (slot - 1) + 1;
   if (key > additional.size()) return false;
   for (int k = 0; k < entry_fields - 1 && key + 1 + k <= additional.size(); ++k) {
-    additional.set_value(key + 1 + k, folded.values[static_cast<std::size_t>(k)]);
-  }
-  // A free slot takes the position as a new entry; the dropped last entry
-  // is filed again with the folded one's values.
-  if (additional.loaded_key(key).is_blank()) {
-    records::RecordKey retyped = folded.key;
-    retyped.set_record_type(records::record_type::additional_position);
-    additional.set_loaded_key(key, retyped);
+    additional.set_value(key + 1 + k, folded[static_cast<std::size_t>(k)]);
   }
   additional.set_mark(key, ChangeMark::rekeyed);
   return true;

@@ -3,6 +3,9 @@
 #include "entry/entry_run.h"
 #include "entry/page_state.h"
 
+#include <string>
+#include <vector>
+
 namespace vocato::entry {
 
 // Ends the present position (first-menu item 2): asks for the month and
@@ -13,22 +16,21 @@ namespace vocato::entry {
 // are full. Nothing changes when the user quits or aborts.
 void end_present_position(EntryRun& run);
 
-// The sixth past position as one entry of the Additional Past Positions:
-// its first page's key, dates, title and employer, the first primary skill
-// of its second page, its first duties line, employment type and
-// supervision, and "Y" or "N" for whether it trained others.
-struct FoldedPosition {
-  records::RecordKey key;
-  std::vector<std::string> values;  // fields 2 to 12 of an entry
-};
-FoldedPosition fold_position(const PageState& first_page, const PageState& second_page,
-                             bool trained_others);
+// The sixth past position as the values of an entry of the Additional Past
+// Positions (its fields 2 to 12): its first page's dates, title and
+// employer, the first primary skill of its second page, its first duties
+// line, employment type and supervision, and "Y" or "N" for whether it
+// trained others.
+std::vector<std::string> fold_position(const PageState& first_page, const PageState& second_page,
+                                       bool trained_others);
 
 // Puts the folded entry into the Additional Past Positions page: after the
-// entries it holds, or over the last of three when `drop_last`. The group
-// it goes into is marked to be filed again. False when the page is full and
-// the last entry may not be dropped.
-bool add_folded_position(PageState& additional, const FoldedPosition& folded, bool drop_last);
+// entries it holds, as a new one, or over the last of three when
+// `drop_last`, which is then filed again with the folded values. The group
+// is marked to be filed. False when the page is full and the last entry may
+// not be dropped.
+bool add_folded_position(PageState& additional, const std::vector<std::string>& folded,
+                         bool drop_last);
 
 // The present position's first page as the first page of a past position:
 // fields 4 onwards two places on, the end month and year as fields 4 and 5,

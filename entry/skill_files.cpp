@@ -17,7 +17,7 @@ platform::RecordFile open_random(platform::Drives& drives, const std::string& na
 }  // namespace
 
 SkillFiles::SkillFiles(platform::Drives& drives, char data_drive, char skill_drive,
-                       std::string file_name)
+                       const std::string& file_name)
     : drives_(drives),
       catalog_name_(records::person_file_name(data_drive, file_name, records::PersonFile::catalog)),
       table_name_(records::skill_table_file_name(skill_drive)),

@@ -16,7 +16,8 @@ namespace vocato::entry {
 // file is an empty one. Failures throw PlatformError.
 class SkillFiles {
  public:
-  SkillFiles(platform::Drives& drives, char data_drive, char skill_drive, std::string file_name);
+  SkillFiles(platform::Drives& drives, char data_drive, char skill_drive,
+             const std::string& file_name);
   SkillFiles(const SkillFiles&) = delete;
   SkillFiles& operator=(const SkillFiles&) = delete;
 
