@@ -1,9 +1,9 @@
 #include "entry/skill_files.h"
 
-#include "platform/file_commit.h"
 #include "records/catalog_slot.h"
 #include "records/person_files.h"
 #include "records/skill_files.h"
+#include "records/user_catalog_files.h"
 
 namespace vocato::entry {
 
@@ -43,20 +43,16 @@ std::optional<int> SkillFiles::free_user_slot() const {
 }
 
 void SkillFiles::add_user_skill(int k, std::string_view name) {
-  const records::CatalogSlot slot(records::user_skill_code(k), name);
+  records::UserCatalogNames names = records::read_user_catalog(catalog_);
+  if (k < 1 || k > records::user_catalog_size) return;
+  names[static_cast<std::size_t>(k - 1)] = records::padded_skill_name(name);
   // The commit puts new copies in place of both files, so they are closed
   // first and opened again afterwards, whatever became of the commit.
   skill_table_file_ = platform::RecordFile();
   catalog_ = platform::RecordFile();
   try {
-    platform::FileCommit commit(drives_);
-    slot.write_to(
-        commit.add(catalog_name_, records::CatalogSlot::size, platform::CopyStart::old_contents),
-        k);
-    slot.write_to(
-        commit.add(table_name_, records::skill_record_length, platform::CopyStart::old_contents),
-        table_.catalog_skill_count() + k);
-    commit.commit();
+    records::commit_user_catalog(drives_, catalog_name_, table_name_, table_.catalog_skill_count(),
+                                 names);
   } catch (...) {
     open_changing_files();
     throw;

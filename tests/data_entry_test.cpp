@@ -31,11 +31,7 @@ constexpr std::int16_t teaching = 1050;
 constexpr std::int16_t typing = 1085;
 
 // The main menu after a first run ("Ann Lee" filed as LEE), then Add/Update.
-const std::string to_data_entry = [] {
-  std::string keys = first_run_keys;
-  keys.pop_back();  // not Quit: Add/Update
-  return keys + "A";
-}();
+const std::string to_data_entry = std::string(first_run_to_main_menu) + "A";
 
 std::string pages_forward(int n) {
   return std::string(static_cast<std::size_t>(n), 'F');

@@ -53,12 +53,7 @@ EntryScenario::EntryScenario()
   write_user_catalog(drives, "A:LEE.CAT");
   write_working_skill_table(drives, 'A', sample_skills());
 
-  SessionBlock& session = scenario_.start_session;
-  session.data_drive = "A";
-  session.skill_drive = "A";
-  session.display_type = 2;
-  session.file_name = "LEE";
-  session.person_name = "Ann Lee ";
+  scenario_.start_session = vocato::testing::person_chosen_session();
   scenario_.add_start("START", "CVENTRY");
   scenario_.add("CVENTRY", run_cventry);
   scenario_.add_recorder("CVHUB");
