@@ -1,6 +1,6 @@
 #include "entry/entry_run.h"
 
-#include "entry/failure_text.h"
+#include "common/failure_cause.h"
 #include "entry/form_screen.h"
 #include "entry/page_editor.h"
 #include "entry/page_help.h"

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <set>
 
+#include "common/failure_cause.h"
 #include "common/line_input.h"
 #include "common/prompts.h"
-#include "entry/failure_text.h"
 #include "entry/page_editor.h"
 #include "entry/save_abort_menu.h"
 #include "entry/section_list.h"

@@ -1,6 +1,6 @@
 #include "entry/save_abort_menu.h"
 
-#include "entry/failure_text.h"
+#include "common/failure_cause.h"
 #include "entry/menu_screen.h"
 
 namespace vocato::entry {

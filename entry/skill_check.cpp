@@ -1,8 +1,8 @@
 #include "entry/skill_check.h"
 
+#include "common/failure_cause.h"
 #include "common/line_input.h"
 #include "common/text.h"
-#include "entry/failure_text.h"
 #include "entry/stored_values.h"
 #include "platform/platform_error.h"
 #include "records/skill_files.h"

@@ -3,14 +3,12 @@
 #include <string>
 #include <string_view>
 
-#include "platform/platform_error.h"
+#include "common/failure_cause.h"
 #include "records/user_catalog_files.h"
 
 namespace vocato::skills {
 
 namespace {
-
-namespace en = platform::error_number;
 
 // Keeps the error of the step it watches; the failed step is skipped.
 class KeepError : public ErrorTrap {
@@ -22,29 +20,10 @@ class KeepError : public ErrorTrap {
   int number = 0;
 };
 
-std::string cause_of(int error_number) {
-  switch (error_number) {
-    case en::disk_full:
-      return "the disk is full";
-    case en::permission_denied:
-      return "the disk is write-protected";
-    case en::disk_not_ready:
-    case en::file_not_found:
-      return "the drive is not ready";
-    case en::file_already_open:
-      return "the file is in use";
-    case en::device_io:
-      return "a device I/O error";
-    case en::disk_media:
-      return "a disk media error";
-    default:
-      return "disk error " + std::to_string(error_number);
-  }
-}
-
 void report_not_saved(Toolkit& toolkit, std::string_view files, int error_number) {
   toolkit.clear_row(23);
-  toolkit.print_at(23, 2, "Not saved: " + cause_of(error_number) + " (" + std::string(files) + ").",
+  toolkit.print_at(23, 2,
+                   "Not saved: " + failure_cause(error_number) + " (" + std::string(files) + ").",
                    Role::emphasis);
   toolkit.beep();
   toolkit.wait_any_key(24);
