@@ -1,6 +1,7 @@
 #include "entry/entry_rows.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <vector>
 
 #include "records/index_entry.h"
@@ -53,15 +54,23 @@ void sort_and_renumber(records::EntryTable& table) {
   bool past_seen = false;
   int position = 0;
   int group_section = -1;
+  std::uint16_t entry_sort_value = 0;
   for (records::EntryRow& row : table.rows()) {
     const bool past =
         row.section == past_position_first_page || row.section == past_position_second_page;
+    const std::uint16_t sort_value = row.key().sort_value();
     if (row.section != group_section) {
       group_section = row.section;
       position = 0;
       if (row.section == past_position_first_page) past_seen = true;
       occurrence = past && past_seen ? past_occurrence : 0;
+    } else if (row.section == past_position_first_page && sort_value != entry_sort_value) {
+      // A page of past positions holds one position, and an empty part is
+      // never stored: the next position starts a page even when this one
+      // has fewer than four parts.
+      position = 0;
     }
+    entry_sort_value = sort_value;
     ++position;
     const int limit = rows_per_page(row.section);
     if (limit != 0 && position > limit) position = 1;
