@@ -20,15 +20,67 @@ platform::DateTime parse_clock(const std::string& text) {
   return at;
 }
 
+char parse_drive(const std::string& text) {
+  if (text.size() == 1) {
+    const char letter = static_cast<char>(text[0] >= 'a' && text[0] <= 'z' ? text[0] - 'a' + 'A'
+                                                                          : text[0]);
+    if (letter >= 'A' && letter <= 'E') return letter;
+  }
+  throw std::invalid_argument("--drive wants a drive letter from A to E, not \"" + text + "\"");
+}
+
+// export and import: their own options, and the ones they need.
+CommandLine parse_interchange(Command command, const std::vector<std::string>& arguments) {
+  CommandLine line;
+  line.command = command;
+  const bool exporting = command == Command::export_history;
+  const std::string name = exporting ? "export" : "import";
+  for (std::size_t i = 1; i < arguments.size(); ++i) {
+    const std::string& option = arguments[i];
+    const auto value = [&]() -> std::string {
+      if (i + 1 >= arguments.size()) throw std::invalid_argument(option + " needs a value");
+      return arguments[++i];
+    };
+    if (option == "--home") {
+      line.home = value();
+    } else if (option == "--drive") {
+      line.drive = parse_drive(value());
+    } else if (option == "--person") {
+      line.person = value();
+    } else if (option == "--out" && exporting) {
+      line.out_file = value();
+    } else if (option == "--file" && !exporting) {
+      line.json_file = value();
+    } else if (option == "--clock") {
+      line.clock = parse_clock(value());
+    } else if (option == "--help" || option == "-h") {
+      line.help = true;
+    } else {
+      throw std::invalid_argument("unknown option " + option + " of " + name);
+    }
+  }
+  if (line.help) return line;
+  if (line.drive == 0) throw std::invalid_argument(name + " needs --drive");
+  if (exporting && !line.person) throw std::invalid_argument("export needs --person");
+  if (!exporting && !line.json_file) throw std::invalid_argument("import needs --file");
+  return line;
+}
+
 }  // namespace
 
 std::string usage_text() {
   return "usage: vocato [--home DIR]\n"
          "       vocato --home DIR --keys FILE [--screens FILE] [--attrs] [--clock \"YYYY-MM-DD "
-         "HH:MM:SS\"]\n";
+         "HH:MM:SS\"]\n"
+         "       vocato export [--home DIR] --drive X --person NAME [--out FILE]\n"
+         "       vocato import [--home DIR] --drive X --file FILE.json [--person NAME]\n";
 }
 
 CommandLine parse_command_line(const std::vector<std::string>& arguments) {
+  if (!arguments.empty() && arguments.front() == "export")
+    return parse_interchange(Command::export_history, arguments);
+  if (!arguments.empty() && arguments.front() == "import")
+    return parse_interchange(Command::import_history, arguments);
   CommandLine line;
   for (std::size_t i = 0; i < arguments.size(); ++i) {
     const std::string& option = arguments[i];

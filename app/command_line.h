@@ -8,17 +8,28 @@
 
 namespace vocato::app {
 
+// What the vocato command does: run the system, or write a person's history
+// as a JSON Resume document, or make a new person from one.
+enum class Command { run, export_history, import_history };
+
 // The options of the vocato command.
 struct CommandLine {
+  Command command = Command::run;
   std::optional<std::string> home;
   std::optional<std::string> keys_file;     // headless: keys from this file
   std::optional<std::string> screens_file;  // headless: snapshots to this file
   bool attributes = false;                  // snapshots carry the colour numbers
   std::optional<platform::DateTime> clock;  // a clock that stands still
   bool help = false;
+  // export and import
+  char drive = 0;                         // the data drive, A to E
+  std::optional<std::string> person;      // the person's file name
+  std::optional<std::string> out_file;    // export: the document, else standard output
+  std::optional<std::string> json_file;   // import: the document
 };
 
-// Parses the arguments (without the program name). Throws
+// Parses the arguments (without the program name): the options of a run, or
+// "export" or "import" and theirs. Throws
 // std::invalid_argument with a message for the user on a bad command line.
 CommandLine parse_command_line(const std::vector<std::string>& arguments);
 

@@ -7,6 +7,8 @@
 #include <sstream>
 
 #include "app/command_line.h"
+#include "app/interchange_commands.h"
+#include "app/open_home.h"
 #include "app/program_table.h"
 #include "common/program.h"
 #include "platform/curses/curses_key_source.h"
@@ -15,12 +17,10 @@
 #include "platform/headless/key_script.h"
 #include "platform/headless/scripted_keys.h"
 #include "platform/installation/home_directory.h"
-#include "platform/installation/home_lock.h"
 #include "platform/installation/settings.h"
 #include "platform/platform_error.h"
 #include "platform/printer.h"
 #include "platform/virtual_screen.h"
-#include "setup/config_file.h"
 
 namespace {
 
@@ -131,26 +131,17 @@ int main(int argc, char** argv) {
     keys = read_key_script(*line.keys_file);
     if (!keys) return exit_bad_usage;
   }
+  if (line.command != app::Command::run) return app::run_interchange(line);
   const fs::path home = line.home ? fs::path(*line.home) : platform::default_home_directory();
   platform::report_file_size_limit_as_error();
-  // A second run on the same home is refused before it touches anything.
-  std::optional<platform::HomeLock> lock;
+  app::OpenHome open;
   try {
-    fs::create_directories(home);
-    lock.emplace(home);
+    open = app::open_home(home);
   } catch (const std::exception& error) {
     std::cerr << "vocato: " << error.what() << "\n";
     return exit_bad_usage;
   }
-  platform::Settings settings;
-  try {
-    platform::prepare_home(home, platform::installed_data_directory(),
-                           {{setup::ConfigFile::name, setup::unset_config_file()}});
-    settings = platform::load_settings(home);
-  } catch (const std::exception& error) {
-    std::cerr << "vocato: " << error.what() << "\n";
-    return exit_bad_usage;
-  }
+  const platform::Settings& settings = open.settings;
   platform::Drives drives(settings.system_dir, settings.drives);
   platform::Printer printer(make_printer_port(settings, line.keys_file.has_value()));
   const auto clock = make_clock(line);

@@ -16,10 +16,6 @@ namespace {
 constexpr int name_width = 31;
 constexpr int file_name_width = 8;
 
-bool is_reserved(const std::string& name) {
-  return name == "NEW FILE" || name == "NEWFILE" || name == "NEW";
-}
-
 bool is_duplicate(ProgramContext& ctx, const std::vector<std::string>& person_list,
                   const std::string& name) {
   if (std::find(person_list.begin(), person_list.end(), name) != person_list.end()) return true;
@@ -71,7 +67,7 @@ PersonChoice new_name_dialogue(ProgramContext& ctx, const std::vector<std::strin
 
   for (;;) {
     const std::string name = ask_file_name(tk);
-    if (is_reserved(name)) {
+    if (records::is_reserved_file_name(name)) {
       refuse_file_name(tk, "INADVISABLE TO USE THIS NAME.  Press any key to Re-enter new filename");
       continue;
     }

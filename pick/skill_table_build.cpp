@@ -1,7 +1,6 @@
 #include "pick/skill_table_build.h"
 
 #include <array>
-#include <cstdlib>
 
 #include "pick/disk_services.h"
 #include "pick/person_header.h"
@@ -13,6 +12,7 @@
 #include "records/skill_files.h"
 #include "records/skill_record.h"
 #include "records/skill_table.h"
+#include "records/working_skill_table.h"
 
 namespace vocato::pick {
 
@@ -20,20 +20,12 @@ namespace {
 
 using records::SkillRecord;
 
-constexpr std::size_t name_length = records::skill_name_length;
-static_assert(source_skill_capacity + records::user_catalog_size <= skill_table_capacity);
+static_assert(records::source_skill_capacity + records::user_catalog_size <=
+              records::skill_table_capacity);
 
 void show_patience(Toolkit& tk) {
   tk.clear_screen();
   tk.print_at(15, 15, "Please be patient....Preparing your skill catalog.");
-}
-
-using records::int16_of_text;
-using records::int16_text;
-
-// Name-pass entry: the 20-character name, then the code.
-std::string name_entry(const SkillRecord& record) {
-  return record.name() + int16_text(record.code());
 }
 
 // Appends the skills of one source file, up to the end rule or until
@@ -47,35 +39,19 @@ void read_source(ProgramContext& ctx, const std::string& file_name,
     read.clear();
     platform::RecordFile source =
         ctx.drives().open(file_name, records::skill_record_length, platform::OpenMode::input);
-    const long record_total = source.record_count();
-    SkillRecord record;
-    for (long r = 1; r <= record_total && entries.size() + read.size() < capacity; ++r) {
-      record.read_from(source, r);
-      if (record.ends_file()) break;
-      read.push_back(name_entry(record));
-    }
+    records::append_source_skills(source, read, capacity - entries.size());
     source.close();
   });
   if (done) entries.insert(entries.end(), read.begin(), read.end());
 }
 
-// Writes the sorted entries as records 1 to m, keeping the last entry of a
-// run of equal names; returns m.
+// Writes the sorted part as records 1 to m; returns m.
 long write_sorted_part(ProgramContext& ctx, platform::RecordFile& table,
-                       const std::vector<std::string>& entries) {
+                       const std::vector<SkillRecord>& skills) {
   long t = 0;
   ctx.guard.step([&] {
     t = 0;
-    for (std::size_t i = 0; i < entries.size(); ++i) {
-      const std::string_view name = std::string_view(entries[i]).substr(0, name_length);
-      if (i + 1 < entries.size() &&
-          name == std::string_view(entries[i + 1]).substr(0, name_length)) {
-        continue;
-      }
-      const SkillRecord record(int16_of_text(std::string_view(entries[i]).substr(name_length, 2)),
-                               name);
-      record.write_to(table, ++t);
-    }
+    for (const SkillRecord& record : skills) record.write_to(table, ++t);
   });
   return t;
 }
@@ -114,28 +90,13 @@ void write_user_tail(ProgramContext& ctx, records::SkillTable& table) {
   });
 }
 
-// SKILL.TBL: one entry per record of the table, ordered by the decimal text
-// of the skill code.
 void write_index(ProgramContext& ctx, const records::SkillTable& table,
                  platform::RecordFile& index) {
-  std::vector<std::string> entries;
-  ctx.guard.step([&] {
-    entries.clear();
-    for (long r = 1; r <= table.record_count(); ++r) {
-      entries.push_back(records::skill_code_text(table.record(r).code()) +
-                        int16_text(static_cast<std::int16_t>(r)));
-    }
-  });
-  records::sort_table(entries);
+  std::vector<records::SkillIndexEntry> entries;
+  ctx.guard.step([&] { entries = records::skill_index_entries(table); });
   ctx.guard.step([&] {
     long position = 0;
-    for (const std::string& entry : entries) {
-      const std::string text = entry.substr(0, entry.size() - 2);
-      const auto code = static_cast<std::int16_t>(std::strtol(text.c_str(), nullptr, 10));
-      const records::SkillIndexEntry index_entry(
-          code, int16_of_text(std::string_view(entry).substr(entry.size() - 2)));
-      index_entry.write_to(index, ++position);
-    }
+    for (const records::SkillIndexEntry& entry : entries) entry.write_to(index, ++position);
   });
 }
 
@@ -183,14 +144,14 @@ void build_skill_table(ProgramContext& ctx, PersonChoice& person,
 
   std::vector<std::string> entries;
   for (const std::string& source : sources) {
-    read_source(ctx, source, entries, source_skill_capacity);
+    read_source(ctx, source, entries, records::source_skill_capacity);
   }
-  records::sort_table(entries);
+  const std::vector<SkillRecord> sorted = records::distinct_skills(std::move(entries));
   // A table that could not be created cannot be written; the steps that
   // need it are left out.
   if (table == nullptr || index == nullptr) return;
 
-  records::SkillTable skills(*table, write_sorted_part(ctx, *table, entries));
+  records::SkillTable skills(*table, write_sorted_part(ctx, *table, sorted));
   write_user_tail(ctx, skills);
   write_index(ctx, skills, *index);
   ctx.guard.step([&] { working_files.commit(); });

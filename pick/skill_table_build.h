@@ -9,11 +9,6 @@
 
 namespace vocato::pick {
 
-// The working table holds at most this many entries: the skills read from
-// the sources (the first 600 are kept) and the ten user-catalog skills.
-inline constexpr std::size_t skill_table_capacity = 610;
-inline constexpr std::size_t source_skill_capacity = 600;
-
 // Records the chosen catalogs (codes in list order) in the person's header
 // and builds TMP.SKL and SKILL.TBL on the skill drive from BASESET, those
 // catalogs and the person's user catalog. Ends the run when the skill drive

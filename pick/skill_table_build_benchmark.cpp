@@ -22,6 +22,7 @@
 #include "records/byte_field.h"
 #include "records/skill_files.h"
 #include "records/skill_record.h"
+#include "records/working_skill_table.h"
 
 namespace {
 
@@ -74,7 +75,7 @@ void build_skill_table(benchmark::State& state) {
 
   const auto table_records = vocato::testing::read_file(machine.drive_dir('A') / "TMP.SKL").size() /
                              records::skill_record_length;
-  if (table_records != vocato::pick::skill_table_capacity) {
+  if (table_records != vocato::records::skill_table_capacity) {
     state.SkipWithError("the table was not built in full");
   }
   state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(table_records));
@@ -87,7 +88,7 @@ BENCHMARK(build_skill_table)->Unit(benchmark::kMillisecond);
 // the 20-character name and the two code bytes, in the order read.
 void sort_skill_table(benchmark::State& state) {
   std::vector<std::string> read;
-  for (int code = 1; code <= static_cast<int>(vocato::pick::skill_table_capacity); ++code) {
+  for (int code = 1; code <= static_cast<int>(vocato::records::skill_table_capacity); ++code) {
     read.push_back(skill_name(code) + int16_bytes(code));
   }
   std::shuffle(read.begin(), read.end(), std::mt19937(1988));

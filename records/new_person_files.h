@@ -1,12 +1,25 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/drives.h"
 #include "platform/file_commit.h"
+#include "records/catalog_slot.h"
 #include "records/header_record.h"
 
 namespace vocato::records {
+
+// A new person's files as his first save leaves them: the .DMO and, as
+// whole files, the .OMN and .OKY, with the user catalog's ten slots.
+struct SavedPerson {
+  std::vector<std::uint8_t> header_file;
+  std::vector<std::uint8_t> history;
+  std::vector<std::uint8_t> index;
+  std::array<CatalogSlot, user_catalog_size> catalog{};
+};
 
 // A new person's files, made in one commit: record 1 of the .DMO is the
 // header and the .CAT holds ten blank slots (the .OMN and .OKY come with the
@@ -23,6 +36,9 @@ class NewPersonFiles {
   void open();
   // Writes the header and the blank catalog, then commits the two files.
   void write_and_commit(const HeaderRecord& header);
+  // A person made with a history already saved (an import): the four files
+  // of `saved` in the one commit.
+  void write_and_commit(const SavedPerson& saved);
 
  private:
   platform::FileCommit commit_;

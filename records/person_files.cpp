@@ -61,6 +61,10 @@ platform::RecordFile& add_person_file(platform::FileCommit& commit, char data_dr
   return commit.add(person_file_name(data_drive, file_name, file), record_length_of(file), start);
 }
 
+bool is_reserved_file_name(std::string_view name) {
+  return name == "NEW FILE" || name == "NEWFILE" || name == "NEW";
+}
+
 void write_blank_catalog(platform::RecordFile& catalog) {
   const CatalogSlot blank;
   for (int slot = 1; slot <= user_catalog_size; ++slot) blank.write_to(catalog, slot);

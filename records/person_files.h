@@ -40,6 +40,10 @@ platform::RecordFile& add_person_file(platform::FileCommit& commit, char data_dr
 inline constexpr std::string_view journal_file_name = "TEMP.DAT";
 inline constexpr std::size_t journal_record_length = 143;
 
+// The file names a new person never gets, as the person list shows them
+// (upper case): "NEW FILE", "NEWFILE" and "NEW".
+bool is_reserved_file_name(std::string_view name);
+
 // Writes the ten blank slots (22 spaces each) a new person's .CAT starts with.
 void write_blank_catalog(platform::RecordFile& catalog);
 // The names of the ten user-catalog slots. Reading stops at the end of the

@@ -7,7 +7,10 @@
 set -euo pipefail
 
 packages=(cmake ninja-build g++ pkg-config libncurses-dev libgtest-dev libgmock-dev tmux ncurses-term
-  clang-tidy "$@")
+  clang-tidy nlohmann-json3-dev python3-jsonschema "$@")
+# npm fetches the JSON Resume schema for the interchange tests; a Node.js
+# installed from elsewhere brings its own npm.
+command -v npm >/dev/null 2>&1 || packages+=(npm)
 
 missing=()
 for package in "${packages[@]}"; do

@@ -1,0 +1,149 @@
+#include "app/interchange_commands.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <stdexcept>
+#include <string>
+
+#include "app/open_home.h"
+#include "interchange/document_error.h"
+#include "interchange/form_sections.h"
+#include "interchange/interchange.h"
+#include "interchange/json_input.h"
+#include "interchange/resume_export.h"
+#include "platform/clock.h"
+#include "platform/drives.h"
+#include "platform/installation/home_directory.h"
+#include "platform/message_text.h"
+#include "platform/platform_error.h"
+
+namespace vocato::app {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int exit_done = 0;
+constexpr int exit_disk_error = 1;
+constexpr int exit_bad_input = 2;
+
+// A line for the terminal: nothing from outside can act on it.
+void say(const char* command, const std::string& text) {
+  std::cerr << "vocato " << command << ": " << platform::excerpt_for_message(text, 400) << "\n";
+}
+
+// The document's bytes, refused unread when the file is larger than any
+// document the import takes.
+std::string read_document(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw interchange::PersonError("cannot read the document " + path);
+  const std::size_t limit = interchange::JsonLimits{}.max_bytes;
+  std::string bytes;
+  bytes.resize(limit + 1);
+  in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  bytes.resize(static_cast<std::size_t>(in.gcount()));
+  return bytes;
+}
+
+[[noreturn]] void fail_writing(const std::string& path, int err) {
+  throw platform::PlatformError(platform::error_number_from_errno(err),
+                                "cannot write " + path + ": " + std::strerror(err));
+}
+
+// Writes the document whole beside `path` and renames it there, so that a
+// full disk or a crash never leaves half a document in its place.
+void write_whole_file(const std::string& path, const std::string& text) {
+  const fs::path target(path);
+  const fs::path copy = target.parent_path() / ("." + target.filename().string() + ".new");
+  const int fd = ::open(copy.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) fail_writing(path, errno);
+  std::size_t written = 0;
+  while (written < text.size()) {
+    const ssize_t n = ::write(fd, text.data() + written, text.size() - written);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      const int err = n < 0 ? errno : ENOSPC;
+      ::close(fd);
+      ::unlink(copy.c_str());
+      fail_writing(path, err);
+    }
+    written += static_cast<std::size_t>(n);
+  }
+  if (::fsync(fd) != 0 || ::close(fd) != 0 || ::rename(copy.c_str(), target.c_str()) != 0) {
+    const int err = errno;
+    ::unlink(copy.c_str());
+    fail_writing(path, err);
+  }
+}
+
+std::string upper(std::string text) {
+  for (char& c : text)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  return text;
+}
+
+int run_export(const CommandLine& line, platform::Drives& drives, const platform::DateTime& now) {
+  const interchange::ExportResult result =
+      interchange::export_person(drives, {line.drive, upper(*line.person), now});
+  for (const std::string& note : result.notes) say("export", note);
+  if (line.out_file) {
+    write_whole_file(*line.out_file, result.document);
+  } else {
+    std::cout << result.document << std::flush;
+    if (!std::cout) throw platform::PlatformError(platform::error_number::device_io,
+                                                  "cannot write the document to standard output");
+  }
+  return exit_done;
+}
+
+int run_import(const CommandLine& line, platform::Drives& drives, const platform::DateTime& now) {
+  const std::string document = read_document(*line.json_file);
+  const interchange::ImportResult result =
+      interchange::import_person(drives, {line.drive, document, line.person, now});
+  for (const std::string& cut : result.report) say("import", cut);
+  std::cout << "vocato import: " << result.file_name << " made on drive " << line.drive << "\n";
+  return exit_done;
+}
+
+}  // namespace
+
+int run_interchange(const CommandLine& line) {
+  const bool exporting = line.command == Command::export_history;
+  const char* command = exporting ? "export" : "import";
+  const fs::path home = line.home ? fs::path(*line.home) : platform::default_home_directory();
+  std::error_code ec;
+  if (exporting && !fs::is_directory(home, ec)) {
+    say(command, "there is no home directory " + home.string());
+    return exit_bad_input;
+  }
+  platform::report_file_size_limit_as_error();
+  try {
+    const OpenHome open = open_home(home);
+    platform::Drives drives(open.settings.system_dir, open.settings.drives);
+    const platform::DateTime now = line.clock ? *line.clock : platform::SystemClock().now();
+    return exporting ? run_export(line, drives, now) : run_import(line, drives, now);
+  } catch (const interchange::DocumentError& error) {
+    say(command, std::string("the document is refused, nothing is written: ") + error.what());
+    return exit_bad_input;
+  } catch (const interchange::PersonError& error) {
+    say(command, error.what());
+    return exit_bad_input;
+  } catch (const platform::HomeInUse& error) {
+    say(command, error.what());
+    return exit_bad_input;
+  } catch (const platform::PlatformError& error) {
+    say(command, error.what());
+    return exit_disk_error;
+  } catch (const std::exception& error) {
+    say(command, error.what());
+    return exit_disk_error;
+  }
+}
+
+}  // namespace vocato::app

@@ -1,0 +1,301 @@
+#include "interchange/resume_export.h"
+
+#include <algorithm>
+
+#include "build/skill_tally.h"
+#include "common/text.h"
+#include "interchange/field_bindings.h"
+#include "interchange/form_sections.h"
+#include "platform/cp437.h"
+#include "platform/file_commit.h"
+#include "records/byte_field.h"
+#include "records/person_files.h"
+#include "records/record_types.h"
+
+namespace vocato::interchange {
+
+namespace {
+
+using nlohmann::ordered_json;
+using records::PersonFile;
+
+// The record type each section's entries are filed under.
+namespace type {
+inline constexpr std::uint8_t present_position = records::record_type::present_position;
+inline constexpr std::uint8_t concurrent_position = records::record_type::concurrent_position;
+inline constexpr std::uint8_t past_position = records::record_type::past_position;
+inline constexpr std::uint8_t additional_position = records::record_type::additional_position;
+inline constexpr std::uint8_t high_school = records::record_type::part_one_unsorted;
+inline constexpr std::uint8_t post_high_school = records::record_type::ranked_skill;
+inline constexpr std::uint8_t training = 52;
+inline constexpr std::uint8_t academic_award = 54;
+inline constexpr std::uint8_t license = 56;
+inline constexpr std::uint8_t publication = 70;
+inline constexpr std::uint8_t presentation = 72;
+inline constexpr std::uint8_t civic_activity = 74;
+inline constexpr std::uint8_t reference = 80;
+inline constexpr std::uint8_t objective_note = records::record_type::creation_ordered;
+}  // namespace type
+
+// "4 years 2 months", "1 year", "5 months".
+std::string experience_text(int months) {
+  const auto count = [](int n, const char* one, const char* many) {
+    return std::to_string(n) + " " + (n == 1 ? one : many);
+  };
+  const int years = months / 12;
+  const int rest = months % 12;
+  if (years == 0) return count(rest, "month", "months");
+  if (rest == 0) return count(years, "year", "years");
+  return count(years, "year", "years") + " " + count(rest, "month", "months");
+}
+
+// The kinds of records that use a skill, from the marks of its tally row.
+ordered_json skill_keywords(const build::TallyRow& row) {
+  ordered_json keywords = ordered_json::array();
+  const auto add_if = [&](bool used, const char* kind) {
+    if (used) keywords.push_back(kind);
+  };
+  add_if(row.primary_months + row.secondary_months > 0, "positions");
+  add_if(row.education_mark == 'Y', "education");
+  add_if(row.training_mark == 'Y', "training");
+  add_if(row.award_mark == 'Y', "awards");
+  add_if(row.license_mark == 'Y', "licenses");
+  add_if(row.publication_mark == 'Y', "publications");
+  add_if(row.presentation_mark == 'Y', "presentations");
+  add_if(row.civic_mark == 'Y', "civic activities");
+  return keywords;
+}
+
+// The system's own object of an item goes last, after the JSON Resume
+// properties.
+void own_object_last(ordered_json& item) {
+  const auto found = item.find(own_object);
+  if (found == item.end()) return;
+  ordered_json own = std::move(*found);
+  item.erase(own_object);
+  item[own_object] = std::move(own);
+}
+
+class DocumentWriter {
+ public:
+  DocumentWriter(const FormLayouts& layouts, const PersonOnFile& person,
+                 const PersonSkills& skills, std::int16_t today)
+      : layouts_(layouts), person_(person), skills_(skills), today_(today) {}
+
+  ExportedDocument write() {
+    ordered_json document = ordered_json::object();
+    document["basics"] = basics();
+    ordered_json& work = document["work"] = ordered_json::array();
+    add_positions(work, type::present_position, section::present_position,
+                  bindings::present_position(), "present");
+    add_positions(work, type::concurrent_position, section::concurrent_positions,
+                  bindings::concurrent_position(), "concurrent");
+    add_positions(work, type::past_position, section::past_position, bindings::past_position(),
+                  "past");
+    add_positions(work, type::additional_position, section::additional_positions,
+                  bindings::additional_position(), "additional");
+    add(document, "volunteer", type::civic_activity, section::civic_activities,
+        bindings::civic_activity());
+    ordered_json& education = document["education"] = ordered_json::array();
+    add_items(education, "/education", type::post_high_school, section::post_high_school,
+              bindings::post_high_school(), [](ordered_json&) {});
+    add_items(education, "/education", type::high_school, section::high_school,
+              bindings::high_school(),
+              [](ordered_json& item) { item["studyType"] = "High School"; });
+    add(document, "awards", type::academic_award, section::academic_awards,
+        bindings::academic_award());
+    ordered_json& certificates = document["certificates"] = ordered_json::array();
+    add_items(certificates, "/certificates", type::license, section::licenses, bindings::license(),
+              [](ordered_json& item) { item[own_object]["kind"] = "license"; });
+    add_items(certificates, "/certificates", type::training, section::training,
+              bindings::training(),
+              [](ordered_json& item) { item[own_object]["kind"] = "training"; });
+    add(document, "publications", type::publication, section::publications,
+        bindings::publication());
+    document["skills"] = skills();
+    add(document, "references", type::reference, section::references, bindings::reference());
+    ordered_json& projects = document["projects"] = ordered_json::array();
+    add_items(projects, "/projects", type::presentation, section::presentations,
+              bindings::presentation(), [](ordered_json& item) { item["type"] = "presentation"; });
+    if (ordered_json own = own_settings(); !own.empty()) document["meta"][own_object] = own;
+
+    // Sections without entries are left out.
+    for (auto it = document.begin(); it != document.end();) {
+      it = it.value().empty() ? document.erase(it) : std::next(it);
+    }
+    return {std::move(document), std::move(notes_)};
+  }
+
+ private:
+  const SectionLayout& layout(int section_number) const { return layouts_(section_number); }
+
+  std::vector<StoredEntry> entries(std::uint8_t record_type, int section_number) {
+    const SectionLayout& form = layout(section_number);
+    return person_.history.entries(record_type,
+                                   [&form](int part) { return form.slot_of_part(part); });
+  }
+
+  ordered_json basics() {
+    ordered_json item = ordered_json::object();
+    const std::string name = records::trimmed_of_blanks_and_nuls(
+        person_.header.text(records::HeaderRecord::name_field));
+    if (!name.empty()) item["name"] = platform::cp437_to_utf8(name);
+    StoredEntry header;
+    header.parts[1].assign(person_.header.bytes().begin(), person_.header.bytes().end());
+    export_bindings(bindings::basics(), EntryFields(header, layout(section::demographics)),
+                    skills_, "/basics", item, notes_);
+    if (const std::string objective = objective_text(); !objective.empty())
+      item["summary"] = objective;
+    own_object_last(item);
+    return item;
+  }
+
+  // The notes of the objective, one paragraph each.
+  std::string objective_text() {
+    std::string text;
+    for (const StoredEntry& note : entries(type::objective_note, section::objective)) {
+      ordered_json lines = ordered_json::object();
+      export_bindings(bindings::objective_note(), EntryFields(note, layout(section::objective)),
+                      skills_, "/basics", lines, notes_);
+      if (lines.empty()) continue;
+      if (!text.empty()) text += "\n\n";
+      text += lines.begin().value().get<std::string>();
+    }
+    return text;
+  }
+
+  template <class Extra>
+  void add_items(ordered_json& array, const std::string& where, std::uint8_t record_type,
+                 int section_number, std::span<const Binding> first_page, const Extra& extra,
+                 int second_section = 0) {
+    for (const StoredEntry& entry : entries(record_type, section_number)) {
+      ordered_json item = ordered_json::object();
+      extra(item);
+      const std::string place = where + "/" + std::to_string(array.size());
+      export_bindings(first_page, EntryFields(entry, layout(section_number)), skills_, place, item,
+                      notes_);
+      if (second_section != 0) {
+        export_bindings(bindings::position_second_page(second_section),
+                        EntryFields(entry, layout(second_section)), skills_, place, item, notes_);
+      }
+      own_object_last(item);
+      array.push_back(std::move(item));
+    }
+  }
+
+  void add(ordered_json& document, const char* name, std::uint8_t record_type, int section_number,
+           std::span<const Binding> table) {
+    ordered_json& array = document[name] = ordered_json::array();
+    add_items(array, std::string("/") + name, record_type, section_number, table,
+              [](ordered_json&) {});
+  }
+
+  void add_positions(ordered_json& work, std::uint8_t record_type, int section_number,
+                     std::span<const Binding> table, const char* kind) {
+    const int second = section_number == section::present_position ? section::present_position_skills
+                       : section_number == section::past_position ? section::past_position_skills
+                                                                  : 0;
+    add_items(
+        work, "/work", record_type, section_number, table,
+        [kind](ordered_json& item) { item[own_object]["kind"] = kind; }, second);
+  }
+
+  ordered_json skills() {
+    const build::SkillTally tally =
+        build::tally_skills(person_.header, today_, [this](std::int16_t code) {
+          return skills_.table().record_of_code(code);
+        });
+    std::vector<const build::TallyRow*> rows;
+    for (const build::TallyRow& row : tally) {
+      if (row.skill_ref == 0) {
+        notes_.push_back(
+            "/skills: the skills the catalogs no longer hold are left out of the tally");
+        continue;
+      }
+      rows.push_back(&row);
+    }
+    std::stable_sort(rows.begin(), rows.end(), [](const build::TallyRow* a, const build::TallyRow* b) {
+      return a->total_months > b->total_months;
+    });
+    ordered_json list = ordered_json::array();
+    for (const build::TallyRow* row : rows) {
+      const std::string name = trimmed_right(skills_.table().record(row->skill_ref).name());
+      if (name.empty()) continue;
+      ordered_json skill = ordered_json::object();
+      skill["name"] = platform::cp437_to_utf8(name);
+      if (row->total_months > 0) skill["level"] = experience_text(row->total_months);
+      if (ordered_json keywords = skill_keywords(*row); !keywords.empty())
+        skill["keywords"] = std::move(keywords);
+      skill[own_object] = {{"months", row->total_months}, {"primary", row->primary_months > 0}};
+      list.push_back(std::move(skill));
+    }
+    return list;
+  }
+
+  // What the person's run works with: the catalogs chosen, the user catalog.
+  ordered_json own_settings() {
+    ordered_json own = ordered_json::object();
+    ordered_json catalogs = ordered_json::array();
+    for (const std::string& code : catalog_codes_of(person_.header)) catalogs.push_back(code);
+    if (!catalogs.empty()) own["catalogs"] = std::move(catalogs);
+    ordered_json user = ordered_json::array();
+    for (const std::string& slot : person_.user_catalog) {
+      if (const std::string name = trimmed_right(slot); !name.empty())
+        user.push_back(platform::cp437_to_utf8(name));
+    }
+    if (!user.empty()) own["userCatalog"] = std::move(user);
+    return own;
+  }
+
+  const FormLayouts& layouts_;
+  const PersonOnFile& person_;
+  const PersonSkills& skills_;
+  std::int16_t today_;
+  ExportNotes notes_;
+};
+
+}  // namespace
+
+std::vector<std::string> catalog_codes_of(const records::HeaderRecord& header) {
+  std::vector<std::string> codes;
+  for (int g = 1; g <= records::HeaderRecord::catalog_codes.count; ++g) {
+    if (header.catalog_code_value(g) != 0) codes.push_back(header.catalog_code(g));
+  }
+  return codes;
+}
+
+PersonOnFile read_person(platform::Drives& drives, char data_drive, std::string_view file_name) {
+  platform::recover_interrupted_commits(drives, data_drive);
+  const auto name_of = [&](PersonFile file) {
+    return records::person_file_name(data_drive, file_name, file);
+  };
+  if (!drives.exists(name_of(PersonFile::header))) {
+    throw PersonError("there is no person " + std::string(file_name) + " on drive " +
+                      std::string(1, data_drive));
+  }
+  const auto open_or_empty = [&](PersonFile file) {
+    if (!drives.exists(name_of(file)))
+      return platform::RecordFile::in_memory(records::record_length_of(file));
+    return records::open_person_file(drives, data_drive, file_name, file,
+                                     platform::OpenMode::input);
+  };
+  PersonOnFile person;
+  const platform::RecordFile header = open_or_empty(PersonFile::header);
+  person.header.read_from(header, 1);
+  const platform::RecordFile index = open_or_empty(PersonFile::index);
+  const platform::RecordFile history = open_or_empty(PersonFile::history);
+  person.history = StoredHistory::read(index, history, person.header.person_code());
+  person.user_catalog = records::read_user_catalog(open_or_empty(PersonFile::catalog));
+  return person;
+}
+
+ExportedDocument export_document(const FormLayouts& layouts, const PersonOnFile& person,
+                                 const PersonSkills& skills, std::int16_t today) {
+  return DocumentWriter(layouts, person, skills, today).write();
+}
+
+std::string document_text(const nlohmann::ordered_json& document) {
+  return document.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::strict) + "\n";
+}
+
+}  // namespace vocato::interchange

@@ -1,0 +1,30 @@
+#include "interchange/typed_history.h"
+
+#include <algorithm>
+
+namespace vocato::interchange {
+
+namespace {
+
+bool blank(const std::string& text) {
+  return std::all_of(text.begin(), text.end(), [](char c) { return c == ' '; });
+}
+
+}  // namespace
+
+bool TypedEntry::is_blank() const {
+  return std::all_of(fields.begin(), fields.end(),
+                     [](const TypedValue& value) { return blank(value.text); });
+}
+
+bool TypedEntry::has(int field) const {
+  return field >= 0 && static_cast<std::size_t>(field) < fields.size() && !blank(text(field));
+}
+
+const std::string& TypedEntry::text(int field) const {
+  static const std::string none;
+  if (field < 0 || static_cast<std::size_t>(field) >= fields.size()) return none;
+  return fields[static_cast<std::size_t>(field)].text;
+}
+
+}  // namespace vocato::interchange
