@@ -22,8 +22,8 @@ platform::DateTime parse_clock(const std::string& text) {
 
 char parse_drive(const std::string& text) {
   if (text.size() == 1) {
-    const char letter = static_cast<char>(text[0] >= 'a' && text[0] <= 'z' ? text[0] - 'a' + 'A'
-                                                                          : text[0]);
+    const char letter =
+        static_cast<char>(text[0] >= 'a' && text[0] <= 'z' ? text[0] - 'a' + 'A' : text[0]);
     if (letter >= 'A' && letter <= 'E') return letter;
   }
   throw std::invalid_argument("--drive wants a drive letter from A to E, not \"" + text + "\"");

@@ -22,10 +22,10 @@ struct CommandLine {
   std::optional<platform::DateTime> clock;  // a clock that stands still
   bool help = false;
   // export and import
-  char drive = 0;                         // the data drive, A to E
-  std::optional<std::string> person;      // the person's file name
-  std::optional<std::string> out_file;    // export: the document, else standard output
-  std::optional<std::string> json_file;   // import: the document
+  char drive = 0;                        // the data drive, A to E
+  std::optional<std::string> person;     // the person's file name
+  std::optional<std::string> out_file;   // export: the document, else standard output
+  std::optional<std::string> json_file;  // import: the document
 };
 
 // Parses the arguments (without the program name): the options of a run, or

@@ -96,8 +96,9 @@ int run_export(const CommandLine& line, platform::Drives& drives, const platform
     write_whole_file(*line.out_file, result.document);
   } else {
     std::cout << result.document << std::flush;
-    if (!std::cout) throw platform::PlatformError(platform::error_number::device_io,
-                                                  "cannot write the document to standard output");
+    if (!std::cout)
+      throw platform::PlatformError(platform::error_number::device_io,
+                                    "cannot write the document to standard output");
   }
   return exit_done;
 }

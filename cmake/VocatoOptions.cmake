@@ -33,14 +33,19 @@ function(vocato_target_options target)
   endif()
 endfunction()
 
-# Declares a GoogleTest executable from the given sources, linked to the given libraries.
+# Declares a GoogleTest executable from the given sources, linked to the given
+# libraries; PROPERTIES are set on each of its tests.
 function(vocato_add_test name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;LIBRARIES" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBRARIES;PROPERTIES" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   vocato_target_options(${name})
   target_link_libraries(${name} PRIVATE ${ARG_LIBRARIES} GTest::gtest GTest::gtest_main GTest::gmock)
   target_compile_definitions(${name} PRIVATE VOCATO_SOURCE_DIR="${PROJECT_SOURCE_DIR}" VOCATO_DATA_DIR="${VOCATO_DATA_OUTPUT_DIR}")
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
+  if(ARG_PROPERTIES)
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ${ARG_PROPERTIES})
+  else()
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
+  endif()
 endfunction()
 
 option(VOCATO_FUZZ "Build the libFuzzer targets (clang++ only) instead of their seed replays" OFF)

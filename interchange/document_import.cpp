@@ -19,8 +19,9 @@ namespace {
 using nlohmann::json;
 
 std::string lower(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(),
-                 [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; });
+  std::transform(text.begin(), text.end(), text.begin(), [](char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+  });
   return text;
 }
 
@@ -93,9 +94,8 @@ class DocumentTypist {
             const char* what) {
     std::vector<TypedEntry>& kept = history_.sections[section_number];
     auto found = entries.find(section_number);
-    TypedEntry entry = found != entries.end()
-                           ? std::move(found->second)
-                           : blank_entry(layouts_(section_number), pointer);
+    TypedEntry entry = found != entries.end() ? std::move(found->second)
+                                              : blank_entry(layouts_(section_number), pointer);
     if (static_cast<int>(kept.size()) >= layouts_(section_number).capacity()) {
       report_.add(pointer, "left out: the forms hold " +
                                std::to_string(layouts_(section_number).capacity()) + " " + what);
@@ -134,8 +134,8 @@ class DocumentTypist {
           (layout.capacity() - static_cast<int>(history_.sections[section::objective].size())) *
           lines_per_note;
       if (room <= 0) {
-        report_.add(summary.pointer, "cut to the " + std::to_string(layout.capacity()) +
-                                         " notes the forms hold");
+        report_.add(summary.pointer,
+                    "cut to the " + std::to_string(layout.capacity()) + " notes the forms hold");
         return;
       }
       widths.assign(static_cast<std::size_t>(room), layout.field(note.front().fields[0]).width());
@@ -173,8 +173,9 @@ class DocumentTypist {
         case Position::present:
           if (has_end) report_.add(pointer + "/endDate", "left out: the present position has none");
           item.item().pass_over("endDate");
-          work.entries = type_item(item, bindings::present_position(),
-                                   bindings::position_second_page(section::present_position_skills));
+          work.entries =
+              type_item(item, bindings::present_position(),
+                        bindings::position_second_page(section::present_position_skills));
           present.push_back(std::move(work));
           break;
         case Position::concurrent:
@@ -226,8 +227,9 @@ class DocumentTypist {
     for (const auto& [word, position] : kinds) {
       if (lower(kind->text) == word) return position;
     }
-    report_.add(kind->pointer, "left out: the kinds of positions are present, concurrent, past "
-                               "and additional");
+    report_.add(kind->pointer,
+                "left out: the kinds of positions are present, concurrent, past "
+                "and additional");
     return std::nullopt;
   }
 
@@ -264,18 +266,17 @@ class DocumentTypist {
     };
     fill(first, section::past_position);
     fill(second, section::past_position_skills);
-    const int training_first = bindings::position_second_page(section::past_position_skills)
-                                   .back()
-                                   .fields[0];
+    const int training_first =
+        bindings::position_second_page(section::past_position_skills).back().fields[0];
     const bool trained = !second.is_blank(training_first) || !second.is_blank(training_first + 1);
     const entry::FoldedPosition folded = entry::fold_position(first, second, trained);
 
     std::vector<TypedEntry>& kept = history_.sections[section::additional_positions];
     const SectionLayout& layout = layouts_(section::additional_positions);
     if (static_cast<int>(kept.size()) >= layout.capacity()) {
-      report_.add(work.pointer,
-                  "left out: the forms hold six past positions and " +
-                      std::to_string(layout.capacity()) + " additional past positions");
+      report_.add(work.pointer, "left out: the forms hold six past positions and " +
+                                    std::to_string(layout.capacity()) +
+                                    " additional past positions");
       return;
     }
     TypedEntry entry = blank_entry(layout, work.pointer);
@@ -295,7 +296,8 @@ class DocumentTypist {
       bool high_school = false;
       if (ObjectReader* own = item.object_named(own_object))
         high_school = own->has("status") || own->has("graduationYear");
-      if (auto study = item.item().text("studyType"); study && lower(study->text) == "high school") {
+      if (auto study = item.item().text("studyType");
+          study && lower(study->text) == "high school") {
         high_school = true;
       }
       if (high_school) {

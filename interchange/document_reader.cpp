@@ -72,7 +72,8 @@ std::vector<ObjectReader> ObjectReader::objects(std::string_view name) {
   const std::string place = place_of(name);
   if (!value->is_array()) refuse_type(place, "an array", *value);
   items.reserve(value->size());
-  for (std::size_t i = 0; i < value->size(); ++i) items.emplace_back((*value)[i], pointer_to(place, i));
+  for (std::size_t i = 0; i < value->size(); ++i)
+    items.emplace_back((*value)[i], pointer_to(place, i));
   return items;
 }
 

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "records/screen_record.h"
+
 namespace vocato::interchange {
 
 namespace {
@@ -63,6 +65,14 @@ SectionLayout::SectionLayout(const records::ScreenDefinitions& forms, int sectio
 FormLayouts::FormLayouts(const records::ScreenDefinitions& forms) {
   layouts_.reserve(section::objective);
   for (int s = section::demographics; s <= section::objective; ++s) layouts_.emplace_back(forms, s);
+}
+
+records::ScreenDefinitions read_forms(platform::Drives& drives) {
+  if (!drives.exists(records::screen_definition_file_name))
+    throw FormsError("the forms (CVFORMS.SCN) are not on the program disk");
+  const platform::RecordFile file = drives.open(
+      records::screen_definition_file_name, records::ScreenRecord::size, platform::OpenMode::input);
+  return records::ScreenDefinitions::read(file);
 }
 
 const records::FieldDescriptor& SectionLayout::key_of(int number, int slot) const {

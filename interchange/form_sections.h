@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "platform/drives.h"
 #include "records/field_descriptor.h"
 #include "records/screen_definitions.h"
 
@@ -74,6 +75,10 @@ class FormLayouts {
  private:
   std::vector<SectionLayout> layouts_;
 };
+
+// The forms as the program disk holds them (CVFORMS.SCN); throws FormsError
+// when the file is missing, PlatformError when it cannot be read.
+records::ScreenDefinitions read_forms(platform::Drives& drives);
 
 // The forms (CVFORMS.SCN) are missing or are not this system's.
 class FormsError : public std::runtime_error {

@@ -63,7 +63,7 @@ class ItemWriter {
         const std::string title = fields_.text(first);
         const std::string organisation = fields_.text(binding.fields[1]);
         put_text(title.empty() || organisation.empty() ? title + organisation
-                                                        : title + ", " + organisation);
+                                                       : title + ", " + organisation);
         break;
       }
     }
@@ -96,7 +96,8 @@ class ItemWriter {
         std::find_if(binding_->words.begin(), binding_->words.end(),
                      [&](const ChoiceWord& w) { return w.stored == stored.front(); });
     if (found == binding_->words.end()) {
-      note("left out: the stored choice \"" + platform::cp437_to_utf8(stored) + "\" has no meaning");
+      note("left out: the stored choice \"" + platform::cp437_to_utf8(stored) +
+           "\" has no meaning");
       return;
     }
     put(found->word);
@@ -113,7 +114,8 @@ class ItemWriter {
   std::optional<std::string> skill_name(std::int16_t code) {
     if (code == 0) return std::nullopt;
     auto name = skills_.name_of(code);
-    if (!name) note("a skill the catalogs do not hold (code " + std::to_string(code) + ") is left out");
+    if (!name)
+      note("a skill the catalogs do not hold (code " + std::to_string(code) + ") is left out");
     return name;
   }
 

@@ -12,14 +12,15 @@ namespace vocato::interchange {
 
 namespace {
 
-std::string quoted(std::string_view text) {
+std::string in_quotes(std::string_view text) {
   return "\"" + platform::excerpt_for_message(text) + "\"";
 }
 
 std::string lower(std::string_view text) {
   std::string out(text);
-  std::transform(out.begin(), out.end(), out.begin(),
-                 [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; });
+  std::transform(out.begin(), out.end(), out.begin(), [](char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+  });
   return out;
 }
 
@@ -94,8 +95,8 @@ TypedEntry blank_entry(const SectionLayout& layout, const std::string& pointer) 
 std::string Typist::pc_text(const Located& text, std::size_t width) {
   PcText pc = pc_text_from_utf8(text.text);
   if (!pc.dropped.empty()) {
-    report_.add(text.pointer,
-                "characters the PC character set does not hold are left out: " + quoted(pc.dropped));
+    report_.add(text.pointer, "characters the PC character set does not hold are left out: " +
+                                  in_quotes(pc.dropped));
   }
   if (pc.bytes.size() > width) {
     pc.bytes.resize(width);
@@ -111,7 +112,7 @@ std::vector<std::string> Typist::lines(const Located& text, const std::vector<in
     PcText pc = pc_text_from_utf8(piece);
     if (!pc.dropped.empty()) {
       report_.add(text.pointer, "characters the PC character set does not hold are left out: " +
-                                    quoted(pc.dropped));
+                                    in_quotes(pc.dropped));
     }
     const std::size_t width =
         static_cast<std::size_t>(widths[std::min(out.size(), widths.size() - 1)]);
@@ -171,8 +172,7 @@ class BindingTypist {
   TypedEntry& entry_of(ItemEntries& entries) {
     auto found = entries.find(binding_.section);
     if (found == entries.end()) {
-      found =
-          entries.emplace(binding_.section, blank_entry(layout_, item_.item().pointer())).first;
+      found = entries.emplace(binding_.section, blank_entry(layout_, item_.item().pointer())).first;
     }
     return found->second;
   }
@@ -235,8 +235,8 @@ class BindingTypist {
   void type_checked(int number, const Located& value, std::string typed) {
     entry::FieldCheck check = entry::check_field(layout_.field(number), std::move(typed), {});
     if (check.verdict != entry::Verdict::accepted) {
-      report_.add(value.pointer, "left out: " + quoted(value.text) + " does not fit the field (" +
-                                     check.message + ")");
+      report_.add(value.pointer, "left out: " + in_quotes(value.text) +
+                                     " does not fit the field (" + check.message + ")");
       return;
     }
     put(number, std::move(check.value), value.pointer);
@@ -250,13 +250,14 @@ class BindingTypist {
       if (c >= '0' && c <= '9') {
         digits += c;
       } else if (std::string_view(" -.()/+").find(c) == std::string_view::npos) {
-        report_.add(value.pointer, "left out: " + quoted(value.text) + " is not a number");
+        report_.add(value.pointer, "left out: " + in_quotes(value.text) + " is not a number");
         return;
       }
     }
     if (digits.empty()) return;
     if (digits.size() > width_of(number)) {
-      report_.add(value.pointer, "left out: " + quoted(value.text) + " has more digits than its " +
+      report_.add(value.pointer, "left out: " + in_quotes(value.text) +
+                                     " has more digits than its " +
                                      std::to_string(width_of(number)) + " places");
       return;
     }
@@ -272,14 +273,16 @@ class BindingTypist {
       }
     }
     std::string known;
-    for (const ChoiceWord& word : binding_.words) known += (known.empty() ? "" : ", ") + std::string(word.word);
-    report_.add(value.pointer, "left out: " + quoted(value.text) + " is none of " + known);
+    for (const ChoiceWord& word : binding_.words)
+      known += (known.empty() ? "" : ", ") + std::string(word.word);
+    report_.add(value.pointer, "left out: " + in_quotes(value.text) + " is none of " + known);
   }
 
   // Two digits for a year, read back by the clock's century rule.
   std::optional<std::string> typed_year(const Located& value, int year) {
     const int two_digits = year % 100;
-    if (year < records::base_year || records::full_year_from_typed(two_digits, clock_year_) != year) {
+    if (year < records::base_year ||
+        records::full_year_from_typed(two_digits, clock_year_) != year) {
       report_.add(value.pointer,
                   "left out: the forms take two-digit years, and " +
                       std::string(1, static_cast<char>('0' + two_digits / 10)) +
@@ -295,22 +298,24 @@ class BindingTypist {
   void type_date(const Located& value, bool with_month) {
     const std::optional<ResumeDate> date = parse_resume_date(value.text, value.pointer);
     if (!date) {
-      report_.add(value.pointer,
-                  "left out: " + quoted(value.text) + " is not a date (YYYY, YYYY-MM or YYYY-MM-DD)");
+      report_.add(value.pointer, "left out: " + in_quotes(value.text) +
+                                     " is not a date (YYYY, YYYY-MM or YYYY-MM-DD)");
       return;
     }
     const std::optional<std::string> year = typed_year(value, date->year);
     if (!year) return;
     const int first = field(0);
     if (!with_month) {
-      if (date->month != 0) report_.add(value.pointer, "the month is left out: the field holds a year");
+      if (date->month != 0)
+        report_.add(value.pointer, "the month is left out: the field holds a year");
       put(first, *year, value.pointer);
       return;
     }
     if (date->day != 0) report_.add(value.pointer, "the day is left out: the field holds a month");
     std::string month = "  ";
     if (date->month != 0) {
-      month = {static_cast<char>('0' + date->month / 10), static_cast<char>('0' + date->month % 10)};
+      month = {static_cast<char>('0' + date->month / 10),
+               static_cast<char>('0' + date->month % 10)};
     }
     put(first, month, value.pointer);
     put(first + 1, *year, value.pointer);
@@ -318,7 +323,8 @@ class BindingTypist {
 
   void type_lines(const Located& value, int first, int count) {
     std::vector<int> widths;
-    for (int i = first; i < first + count; ++i) widths.push_back(static_cast<int>(width_of(field(i))));
+    for (int i = first; i < first + count; ++i)
+      widths.push_back(static_cast<int>(width_of(field(i))));
     std::vector<std::string> lines = typist_.lines(value, widths);
     for (std::size_t i = 0; i < lines.size(); ++i) {
       put(field(first + static_cast<int>(i)), std::move(lines[i]), value.pointer);
@@ -370,7 +376,8 @@ class BindingTypist {
   void type_postal_code(const Located& value) {
     const std::size_t dash = value.text.find('-');
     type_digits(field(0), {value.text.substr(0, dash), value.pointer});
-    if (dash != std::string::npos) type_digits(field(1), {value.text.substr(dash + 1), value.pointer});
+    if (dash != std::string::npos)
+      type_digits(field(1), {value.text.substr(dash + 1), value.pointer});
   }
 
   // "Title, Organisation": the title up to the first comma.

@@ -200,8 +200,7 @@ json parse_document(std::string_view bytes, const JsonLimits& limits) {
   if (!parsed || builder.syntax()) {
     const auto& syntax = *builder.syntax();
     throw DocumentError(syntax.pointer, "not JSON at " + line_and_column(bytes, syntax.position) +
-                                            ": " + syntax_reason(syntax.message) +
-                                            " after " +
+                                            ": " + syntax_reason(syntax.message) + " after " +
                                             platform::excerpt_for_message(syntax.last_token, 20));
   }
   return std::move(builder.document());

@@ -59,8 +59,8 @@ std::optional<ResumeDate> parse_resume_date(std::string_view text, const std::st
   date.day = *day;
   const std::string quoted = "\"" + std::string(text) + "\"";
   if (size >= 7 && (date.month < 1 || date.month > 12)) {
-    throw DocumentError(pointer, quoted + " is not a date: there is no month " +
-                                     std::to_string(date.month));
+    throw DocumentError(pointer,
+                        quoted + " is not a date: there is no month " + std::to_string(date.month));
   }
   if (size == 10 && (date.day < 1 || date.day > days_in(date.year, date.month))) {
     throw DocumentError(pointer, quoted + " is not a date: month " + std::to_string(date.month) +

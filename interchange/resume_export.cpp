@@ -78,8 +78,8 @@ void own_object_last(ordered_json& item) {
 
 class DocumentWriter {
  public:
-  DocumentWriter(const FormLayouts& layouts, const PersonOnFile& person,
-                 const PersonSkills& skills, std::int16_t today)
+  DocumentWriter(const FormLayouts& layouts, const PersonOnFile& person, const PersonSkills& skills,
+                 std::int16_t today)
       : layouts_(layouts), person_(person), skills_(skills), today_(today) {}
 
   ExportedDocument write() {
@@ -137,13 +137,13 @@ class DocumentWriter {
 
   ordered_json basics() {
     ordered_json item = ordered_json::object();
-    const std::string name = records::trimmed_of_blanks_and_nuls(
-        person_.header.text(records::HeaderRecord::name_field));
+    const std::string name =
+        records::trimmed_of_blanks_and_nuls(person_.header.text(records::HeaderRecord::name_field));
     if (!name.empty()) item["name"] = platform::cp437_to_utf8(name);
     StoredEntry header;
     header.parts[1].assign(person_.header.bytes().begin(), person_.header.bytes().end());
-    export_bindings(bindings::basics(), EntryFields(header, layout(section::demographics)),
-                    skills_, "/basics", item, notes_);
+    export_bindings(bindings::basics(), EntryFields(header, layout(section::demographics)), skills_,
+                    "/basics", item, notes_);
     if (const std::string objective = objective_text(); !objective.empty())
       item["summary"] = objective;
     own_object_last(item);
@@ -192,7 +192,8 @@ class DocumentWriter {
 
   void add_positions(ordered_json& work, std::uint8_t record_type, int section_number,
                      std::span<const Binding> table, const char* kind) {
-    const int second = section_number == section::present_position ? section::present_position_skills
+    const int second = section_number == section::present_position
+                           ? section::present_position_skills
                        : section_number == section::past_position ? section::past_position_skills
                                                                   : 0;
     add_items(
@@ -201,10 +202,8 @@ class DocumentWriter {
   }
 
   ordered_json skills() {
-    const build::SkillTally tally =
-        build::tally_skills(person_.header, today_, [this](std::int16_t code) {
-          return skills_.table().record_of_code(code);
-        });
+    const build::SkillTally tally = build::tally_skills(
+        person_.header, today_, [this](std::int16_t code) { return skills_.record_of_code(code); });
     std::vector<const build::TallyRow*> rows;
     for (const build::TallyRow& row : tally) {
       if (row.skill_ref == 0) {
@@ -214,12 +213,13 @@ class DocumentWriter {
       }
       rows.push_back(&row);
     }
-    std::stable_sort(rows.begin(), rows.end(), [](const build::TallyRow* a, const build::TallyRow* b) {
-      return a->total_months > b->total_months;
-    });
+    std::stable_sort(rows.begin(), rows.end(),
+                     [](const build::TallyRow* a, const build::TallyRow* b) {
+                       return a->total_months > b->total_months;
+                     });
     ordered_json list = ordered_json::array();
     for (const build::TallyRow* row : rows) {
-      const std::string name = trimmed_right(skills_.table().record(row->skill_ref).name());
+      const std::string name = skills_.name_of_record(row->skill_ref);
       if (name.empty()) continue;
       ordered_json skill = ordered_json::object();
       skill["name"] = platform::cp437_to_utf8(name);
@@ -273,19 +273,22 @@ PersonOnFile read_person(platform::Drives& drives, char data_drive, std::string_
     throw PersonError("there is no person " + std::string(file_name) + " on drive " +
                       std::string(1, data_drive));
   }
-  const auto open_or_empty = [&](PersonFile file) {
-    if (!drives.exists(name_of(file)))
-      return platform::RecordFile::in_memory(records::record_length_of(file));
+  const auto open = [&](PersonFile file) {
     return records::open_person_file(drives, data_drive, file_name, file,
                                      platform::OpenMode::input);
   };
+  const auto exists = [&](PersonFile file) { return drives.exists(name_of(file)); };
   PersonOnFile person;
-  const platform::RecordFile header = open_or_empty(PersonFile::header);
-  person.header.read_from(header, 1);
-  const platform::RecordFile index = open_or_empty(PersonFile::index);
-  const platform::RecordFile history = open_or_empty(PersonFile::history);
-  person.history = StoredHistory::read(index, history, person.header.person_code());
-  person.user_catalog = records::read_user_catalog(open_or_empty(PersonFile::catalog));
+  person.header.read_from(open(PersonFile::header), 1);
+  // A person never saved has no history yet, and a missing user catalog
+  // has ten free slots.
+  if (exists(PersonFile::index) && exists(PersonFile::history)) {
+    person.history = StoredHistory::read(open(PersonFile::index), open(PersonFile::history),
+                                         person.header.person_code());
+  }
+  person.user_catalog.fill(std::string(records::skill_name_length, ' '));
+  if (exists(PersonFile::catalog))
+    person.user_catalog = records::read_user_catalog(open(PersonFile::catalog));
   return person;
 }
 

@@ -89,10 +89,12 @@ class FormsTypist {
   records::HeaderRecord new_person_header() const {
     const auto width = static_cast<std::size_t>(records::HeaderRecord::name_field.width);
     const std::string typed = padded(history_.name.text, width);
-    records::HeaderRecord header = records::HeaderRecord::for_new_person(pick::person_code(typed), typed);
+    records::HeaderRecord header =
+        records::HeaderRecord::for_new_person(pick::person_code(typed), typed);
     for (int g = 1; g <= records::HeaderRecord::catalog_codes.count; ++g) {
       const auto chosen = static_cast<std::size_t>(g - 1);
-      header.set_catalog_code(g, chosen < skills_.catalogs().size() ? skills_.catalogs()[chosen] : "  ");
+      header.set_catalog_code(
+          g, chosen < skills_.catalogs().size() ? skills_.catalogs()[chosen] : "  ");
     }
     return header;
   }
@@ -107,8 +109,9 @@ class FormsTypist {
     if (skills_.table().find_by_name(name) != 0) return true;
     const std::optional<int> slot = skills_.free_user_slot();
     if (!slot) {
-      report_.add(skill.pointer, "left out: the skill is in no catalog and the user catalog holds " +
-                                     std::to_string(records::user_catalog_size) + " skills already");
+      report_.add(skill.pointer,
+                  "left out: the skill is in no catalog and the user catalog holds " +
+                      std::to_string(records::user_catalog_size) + " skills already");
       return false;
     }
     skills_.add_user_skill(*slot, name);

@@ -42,7 +42,8 @@ void NewPersonFiles::write_and_commit(const SavedPerson& saved) {
   open();
   platform::RecordFile& history =
       add_person_file(commit_, data_drive_, file_name_, PersonFile::history);
-  platform::RecordFile& index = add_person_file(commit_, data_drive_, file_name_, PersonFile::index);
+  platform::RecordFile& index =
+      add_person_file(commit_, data_drive_, file_name_, PersonFile::index);
   for (int k = 1; k <= user_catalog_size; ++k)
     saved.catalog[static_cast<std::size_t>(k - 1)].write_to(*catalog_, k);
   write_whole(*header_, saved.header_file);

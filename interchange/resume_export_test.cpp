@@ -1,0 +1,156 @@
+#include "interchange/interchange.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "interchange/resume_export.h"
+#include "platform/test_support/scratch_directory.h"
+#include "records/test_support/sample_person.h"
+
+namespace vocato::interchange {
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+// A program disk with the shipped forms and base set, and drive B holding
+// the sample person Lee B. Example, written byte by byte as LEE.
+class SampleHome {
+ public:
+  SampleHome() : drives_(dir_.path() / "SYSTEM", {{'B', dir_.path() / "B"}}) {
+    fs::create_directories(dir_.path() / "SYSTEM");
+    fs::create_directories(dir_.path() / "B");
+    for (const char* name : {"CVFORMS.SCN", "BASESET"})
+      fs::copy_file(fs::path(VOCATO_DATA_DIR) / "system" / name, dir_.path() / "SYSTEM" / name);
+    records::test::sample_person().write(dir_.path() / "B", "LEE");
+  }
+  platform::Drives& drives() { return drives_; }
+  const fs::path& dir() const { return dir_.path(); }
+
+  json exported(const std::string& name = "LEE") {
+    return json::parse(export_person(drives_, {'B', name, {2026, 12, 22, 10, 30, 0}}).document);
+  }
+
+ private:
+  testing::ScratchDirectory dir_;
+  platform::Drives drives_;
+};
+
+TEST(ExportPerson, WritesTheHistoryAsJsonResume) {
+  SampleHome home;
+  const json document = home.exported();
+  const json& basics = document["basics"];
+  EXPECT_EQ(basics["name"], "Lee B. Example");
+  EXPECT_EQ(basics["phone"], "2175550123");
+  EXPECT_EQ(basics["location"], json({{"address", "12 Harbour Road"},
+                                      {"city", "Springfield"},
+                                      {"region", "IL"},
+                                      {"postalCode", "62701-1234"}}));
+  EXPECT_EQ(basics["vocato"]["officePhone"], "2175550199");
+  EXPECT_EQ(basics["vocato"]["officeExtension"], "0042");
+  EXPECT_EQ(basics["summary"],
+            "A senior operations role in regional logistics, where\n"
+            "dispatch, training and customer service come together.");
+
+  // Present, concurrent, past (newest first) and additional positions,
+  // dates on both sides of 2000.
+  const json& work = document["work"];
+  ASSERT_EQ(work.size(), 5U);
+  EXPECT_EQ(work[0]["name"], "Prairie Freight Co.");
+  EXPECT_EQ(work[0]["position"], "Operations Manager");
+  EXPECT_EQ(work[0]["startDate"], "2019-03");
+  EXPECT_FALSE(work[0].contains("endDate"));
+  EXPECT_EQ(work[0]["location"], "Springfield, IL");
+  EXPECT_EQ(work[0]["summary"],
+            "Runs the dispatch office of a regional freight carrier.\n"
+            "Plans daily routes for 40 trucks and 60 drivers.\n"
+            "Hires and trains the dispatch staff.");
+  EXPECT_EQ(work[0]["highlights"], json({"Cut empty miles by 18% with a new routing plan.\n"
+                                         "Saved $240,000 in fuel in the first year.",
+                                         "Brought on-time deliveries from 88% to 97%."}));
+  EXPECT_EQ(work[0]["vocato"]["kind"], "present");
+  EXPECT_EQ(work[0]["vocato"]["supervision"], "managed others");
+  EXPECT_EQ(work[0]["vocato"]["primarySkills"],
+            json({"COORDINATING", "CUSTOMER SERVICE", "STAFF TRAINING"}));
+  EXPECT_EQ(work[0]["vocato"]["secondarySkills"], json({"REPORT WRITING"}));
+  EXPECT_EQ(work[1]["vocato"]["kind"], "concurrent");
+  EXPECT_EQ(work[1]["startDate"], "2015-04");
+  EXPECT_EQ(work[2]["startDate"], "2003-07");
+  EXPECT_EQ(work[2]["endDate"], "2019-02");
+  EXPECT_EQ(work[3]["startDate"], "1998-06");
+  EXPECT_EQ(work[3]["endDate"], "2003-06");
+  EXPECT_EQ(work[3]["position"], "Dispatcher");
+  EXPECT_EQ(work[4]["vocato"]["kind"], "additional");
+  EXPECT_EQ(work[4]["startDate"], "1995-01");
+  EXPECT_EQ(work[4]["endDate"], "1998-05");
+  EXPECT_EQ(work[4]["vocato"]["primarySkills"], json({"SHIPPING/RECEIVING"}));
+  EXPECT_EQ(work[4]["vocato"]["trainedOthers"], "N");
+
+  const json& education = document["education"];
+  ASSERT_EQ(education.size(), 3U);
+  EXPECT_EQ(education[0]["institution"], "University of Illinois");
+  EXPECT_EQ(education[0]["endDate"], "2002");
+  EXPECT_EQ(education[0]["vocato"]["level"], "bachelor");
+  EXPECT_EQ(education[2]["studyType"], "High School");
+  EXPECT_EQ(education[2]["startDate"], "1990-09");
+  EXPECT_EQ(education[2]["vocato"]["graduationYear"], "1994");
+  EXPECT_EQ(education[2]["vocato"]["status"], "graduated");
+
+  EXPECT_EQ(document["awards"][0]["title"], "Dean's List");
+  EXPECT_EQ(document["certificates"][0]["name"], "Commercial Driver's License, Class B");
+  EXPECT_EQ(document["certificates"][0]["date"], "1999");
+  EXPECT_EQ(document["certificates"][1]["vocato"]["kind"], "training");
+  EXPECT_EQ(document["certificates"][1]["date"], "2021");
+  EXPECT_EQ(document["publications"][0]["publisher"], "Freight Today, volume 12");
+  EXPECT_EQ(document["projects"][0]["type"], "presentation");
+  EXPECT_EQ(document["volunteer"][0]["organization"], "Board member, Springfield Food Bank");
+  EXPECT_EQ(document["references"][0]["name"], "Dana Reyes");
+  EXPECT_EQ(document["references"][0]["reference"], "Director of Operations, Prairie Freight Co.");
+}
+
+TEST(ExportPerson, ReportsSkillsAsTheResumeTalliesThem) {
+  SampleHome home;
+  const json skills = home.exported()["skills"];
+  ASSERT_FALSE(skills.empty());
+  // Coordinating: primary in the present position (March 2019 to December
+  // 2026, 93 months) and in both past positions (187 and 60 months).
+  EXPECT_EQ(skills[0]["name"], "COORDINATING");
+  EXPECT_EQ(skills[0]["vocato"], json({{"months", 93 + 187 + 60}, {"primary", true}}));
+  EXPECT_EQ(skills[0]["level"], "28 years 4 months");
+  EXPECT_EQ(skills[0]["keywords"],
+            json({"positions", "education", "training", "civic activities"}));
+  const auto report_writing = std::find_if(
+      skills.begin(), skills.end(), [](const json& s) { return s["name"] == "REPORT WRITING"; });
+  ASSERT_NE(report_writing, skills.end());
+  EXPECT_EQ((*report_writing)["vocato"]["primary"], false);
+  EXPECT_EQ((*report_writing)["keywords"], json({"positions", "publications"}));
+}
+
+TEST(ExportPerson, RefusesAPersonWhoIsNotThere) {
+  SampleHome home;
+  EXPECT_THROW(home.exported("SMITH"), PersonError);
+}
+
+TEST(ExportPerson, IsValidAgainstThePublishedJsonResumeSchema) {
+  const fs::path schema = fs::path(VOCATO_BINARY_DIR) / "jsonresume" / "package" / "schema.json";
+  if (!fs::exists(schema)) {
+    GTEST_SKIP() << "the JSON Resume schema could not be fetched from the npm registry";
+  }
+  SampleHome home;
+  const fs::path document = home.dir() / "lee.json";
+  std::ofstream(document)
+      << export_person(home.drives(), {'B', "LEE", {2026, 12, 22, 0, 0, 0}}).document;
+  const std::string command = std::string("python3 ") + VOCATO_SOURCE_DIR +
+                              "/interchange/tests/validate_resume.py " + schema.string() + " " +
+                              document.string();
+  EXPECT_EQ(std::system(command.c_str()), 0) << command;
+}
+
+}  // namespace
+}  // namespace vocato::interchange
