@@ -42,5 +42,29 @@ TEST(CommandLine, RefusesWhatItDoesNotKnow) {
   }
 }
 
+TEST(CommandLine, ReadsTheInterchangeCommands) {
+  const CommandLine out = parse_command_line(
+      {"export", "--home", "/tmp/h", "--drive", "b", "--person", "LEE", "--out", "lee.json"});
+  EXPECT_EQ(out.command, Command::export_history);
+  EXPECT_EQ(out.drive, 'B');
+  EXPECT_EQ(out.person, "LEE");
+  EXPECT_EQ(out.out_file, "lee.json");
+  const CommandLine in = parse_command_line({"import", "--drive", "A", "--file", "lee.json"});
+  EXPECT_EQ(in.command, Command::import_history);
+  EXPECT_EQ(in.json_file, "lee.json");
+  EXPECT_FALSE(in.person);
+
+  const std::vector<std::string> refused[] = {
+      {"export", "--drive", "B"},                               // no person
+      {"import", "--drive", "B"},                               // no document
+      {"export", "--drive", "F", "--person", "LEE"},            // no such drive
+      {"import", "--drive", "B", "--file", "x", "--out", "y"},  // export's option
+      {"export", "--person", "LEE"},                            // no drive
+  };
+  for (const auto& arguments : refused) {
+    EXPECT_THROW(parse_command_line(arguments), std::invalid_argument) << arguments.back();
+  }
+}
+
 }  // namespace
 }  // namespace vocato::app
