@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "platform/test_support/step_faults.h"
+#include "records/catalog_slot.h"
+#include "records/history_record.h"
 #include "records/test_support/test_drive.h"
 
 namespace vocato::records {
@@ -67,6 +69,35 @@ TEST(NewPersonFiles, AKillAtAnyStepLeavesNoPersonOrAWholeOne) {
   }
   EXPECT_TRUE(none_seen);
   EXPECT_TRUE(whole_seen);
+}
+
+// A person made with his first save already done (an import): the four
+// files together, each exactly as given, or none of them after a kill.
+TEST(NewPersonFiles, MakeAPersonWithHisHistoryInOneCommit) {
+  SavedPerson saved;
+  saved.header_file.assign(ann_lee.bytes().begin(), ann_lee.bytes().end());
+  saved.history.assign(2 * HistoryRecord::size, 'h');
+  saved.index.assign(2 * 16, 'i');
+  saved.catalog[2] = CatalogSlot(user_skill_code(3), "COBOL");
+  const auto make = [&](platform::Drives& drives) {
+    NewPersonFiles(drives, 'B', "LEE").write_and_commit(saved);
+  };
+  Files whole = whole_lee();
+  whole["LEE.OMN"] = saved.history;
+  whole["LEE.OKY"] = saved.index;
+  std::copy(saved.catalog[2].bytes().begin(), saved.catalog[2].bytes().end(),
+            whole["LEE.CAT"].begin() + 2 * 22);
+
+  testing::TestDrive drive;
+  make(drive.drives());
+  EXPECT_EQ(drive.files(), whole);
+  for (int kill_at = 1; kill_at <= 12; ++kill_at) {
+    drive.clear();
+    if (run_killed_at(drive.drives(), kill_at, make) != ChildEnd::killed) break;
+    platform::recover_interrupted_commits(drive.drives(), 'B');
+    const Files after = drive.files();
+    EXPECT_TRUE(after.empty() || after == whole) << "killed at step " << kill_at;
+  }
 }
 
 }  // namespace
