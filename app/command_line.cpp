@@ -20,6 +20,12 @@ platform::DateTime parse_clock(const std::string& text) {
   return at;
 }
 
+// The value of the option at `i`, which moves on to it.
+std::string value_after(const std::vector<std::string>& arguments, std::size_t& i) {
+  if (i + 1 >= arguments.size()) throw std::invalid_argument(arguments[i] + " needs a value");
+  return arguments[++i];
+}
+
 char parse_drive(const std::string& text) {
   if (text.size() == 1) {
     const char letter =
@@ -37,10 +43,7 @@ CommandLine parse_interchange(Command command, const std::vector<std::string>& a
   const std::string name = exporting ? "export" : "import";
   for (std::size_t i = 1; i < arguments.size(); ++i) {
     const std::string& option = arguments[i];
-    const auto value = [&]() -> std::string {
-      if (i + 1 >= arguments.size()) throw std::invalid_argument(option + " needs a value");
-      return arguments[++i];
-    };
+    const auto value = [&] { return value_after(arguments, i); };
     if (option == "--home") {
       line.home = value();
     } else if (option == "--drive") {
@@ -84,10 +87,7 @@ CommandLine parse_command_line(const std::vector<std::string>& arguments) {
   CommandLine line;
   for (std::size_t i = 0; i < arguments.size(); ++i) {
     const std::string& option = arguments[i];
-    const auto value = [&]() -> std::string {
-      if (i + 1 >= arguments.size()) throw std::invalid_argument(option + " needs a value");
-      return arguments[++i];
-    };
+    const auto value = [&] { return value_after(arguments, i); };
     if (option == "--home") {
       line.home = value();
     } else if (option == "--keys") {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "build/history_fields.h"
 #include "build/skill_tally.h"
 #include "common/text.h"
 #include "interchange/field_bindings.h"
@@ -10,7 +11,6 @@
 #include "platform/file_commit.h"
 #include "records/byte_field.h"
 #include "records/person_files.h"
-#include "records/record_types.h"
 
 namespace vocato::interchange {
 
@@ -20,22 +20,7 @@ using nlohmann::ordered_json;
 using records::PersonFile;
 
 // The record type each section's entries are filed under.
-namespace type {
-inline constexpr std::uint8_t present_position = records::record_type::present_position;
-inline constexpr std::uint8_t concurrent_position = records::record_type::concurrent_position;
-inline constexpr std::uint8_t past_position = records::record_type::past_position;
-inline constexpr std::uint8_t additional_position = records::record_type::additional_position;
-inline constexpr std::uint8_t high_school = records::record_type::part_one_unsorted;
-inline constexpr std::uint8_t post_high_school = records::record_type::ranked_skill;
-inline constexpr std::uint8_t training = 52;
-inline constexpr std::uint8_t academic_award = 54;
-inline constexpr std::uint8_t license = 56;
-inline constexpr std::uint8_t publication = 70;
-inline constexpr std::uint8_t presentation = 72;
-inline constexpr std::uint8_t civic_activity = 74;
-inline constexpr std::uint8_t reference = 80;
-inline constexpr std::uint8_t objective_note = records::record_type::creation_ordered;
-}  // namespace type
+namespace type = build::fields::type;
 
 // "4 years 2 months", "1 year", "5 months".
 std::string experience_text(int months) {
@@ -153,7 +138,7 @@ class DocumentWriter {
   // The notes of the objective, one paragraph each.
   std::string objective_text() {
     std::string text;
-    for (const StoredEntry& note : entries(type::objective_note, section::objective)) {
+    for (const StoredEntry& note : entries(type::objective, section::objective)) {
       ordered_json lines = ordered_json::object();
       export_bindings(bindings::objective_note(), EntryFields(note, layout(section::objective)),
                       skills_, "/basics", lines, notes_);
