@@ -77,7 +77,7 @@ TEST(NewPersonFiles, MakeAPersonWithHisHistoryInOneCommit) {
   SavedPerson saved;
   saved.header_file.assign(ann_lee.bytes().begin(), ann_lee.bytes().end());
   saved.history.assign(2 * HistoryRecord::size, 'h');
-  saved.index.assign(2 * 16, 'i');
+  saved.index.assign(std::size_t{2} * 16, 'i');
   saved.catalog[2] = CatalogSlot(user_skill_code(3), "COBOL");
   const auto make = [&](platform::Drives& drives) {
     NewPersonFiles(drives, 'B', "LEE").write_and_commit(saved);
@@ -86,7 +86,7 @@ TEST(NewPersonFiles, MakeAPersonWithHisHistoryInOneCommit) {
   whole["LEE.OMN"] = saved.history;
   whole["LEE.OKY"] = saved.index;
   std::copy(saved.catalog[2].bytes().begin(), saved.catalog[2].bytes().end(),
-            whole["LEE.CAT"].begin() + 2 * 22);
+            whole["LEE.CAT"].begin() + std::ptrdiff_t{2} * 22);
 
   testing::TestDrive drive;
   make(drive.drives());
