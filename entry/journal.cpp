@@ -5,8 +5,12 @@
 namespace vocato::entry {
 
 Journal Journal::start(platform::Drives& drives) {
-  return Journal(drives, drives.open(records::journal_file_name, records::journal_record_length,
-                                     platform::OpenMode::output));
+  return Journal(&drives, drives.open(records::journal_file_name, records::journal_record_length,
+                                      platform::OpenMode::output));
+}
+
+Journal Journal::in_memory() {
+  return Journal(nullptr, platform::RecordFile::in_memory(records::journal_record_length));
 }
 
 long Journal::append(const records::JournalRecord& record) {
@@ -44,7 +48,7 @@ void Journal::discard() {
   if (!file_.is_open()) return;
   // Never replayed, so never synced.
   file_.close_unsynced();
-  drives_->remove(records::journal_file_name);
+  if (drives_ != nullptr) drives_->remove(records::journal_file_name);
 }
 
 }  // namespace vocato::entry

@@ -18,6 +18,9 @@ class Journal {
   // Opens TEMP.DAT empty. A journal left behind by an interrupted run is
   // never replayed: its records belong to a session that was never saved.
   static Journal start(platform::Drives& drives);
+  // A journal kept in memory only, for a session written out whole by one
+  // commit (an import): nothing reaches the drive before that commit.
+  static Journal in_memory();
 
   bool is_open() const { return file_.is_open(); }
   // Writes `record` after the last one; its record number (from 1).
@@ -33,10 +36,10 @@ class Journal {
   void discard();
 
  private:
-  Journal(platform::Drives& drives, platform::RecordFile file)
-      : drives_(&drives), file_(std::move(file)) {}
+  Journal(platform::Drives* drives, platform::RecordFile file)
+      : drives_(drives), file_(std::move(file)) {}
 
-  platform::Drives* drives_ = nullptr;
+  platform::Drives* drives_ = nullptr;  // none for a journal in memory
   platform::RecordFile file_;
 };
 

@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <optional>
 
-#include "entry/page_state.h"
-#include "entry/present_position_end.h"
 #include "interchange/document_reader.h"
 #include "interchange/field_bindings.h"
 #include "interchange/item_import.h"
@@ -251,26 +249,11 @@ class DocumentTypist {
   }
 
   // A past position beyond the sixth, as one entry of the additional past
-  // positions.
+  // positions, as ending the present position folds the sixth: its first
+  // page's dates, title and employer, its first primary skill, its first
+  // line of duties, its employment type and supervision, and whether it
+  // trained others.
   void fold(WorkItem& work) {
-    const SectionLayout& first_layout = layouts_(section::past_position);
-    const SectionLayout& second_layout = layouts_(section::past_position_skills);
-    entry::PageState first(section::past_position, 1, first_layout.page_fields());
-    entry::PageState second(section::past_position_skills, 1, second_layout.page_fields());
-    const auto fill = [&](entry::PageState& page, int section_number) {
-      const auto found = work.entries.find(section_number);
-      if (found == work.entries.end()) return;
-      for (int n = 1; n < static_cast<int>(found->second.fields.size()); ++n) {
-        if (!page.field(n).is_key()) page.set_value(n, found->second.text(n));
-      }
-    };
-    fill(first, section::past_position);
-    fill(second, section::past_position_skills);
-    const int training_first =
-        bindings::position_second_page(section::past_position_skills).back().fields[0];
-    const bool trained = !second.is_blank(training_first) || !second.is_blank(training_first + 1);
-    const entry::FoldedPosition folded = entry::fold_position(first, second, trained);
-
     std::vector<TypedEntry>& kept = history_.sections[section::additional_positions];
     const SectionLayout& layout = layouts_(section::additional_positions);
     if (static_cast<int>(kept.size()) >= layout.capacity()) {
@@ -279,9 +262,19 @@ class DocumentTypist {
                                     " additional past positions");
       return;
     }
+    const auto value_of = [&](int section_number, int field) -> TypedValue {
+      const auto found = work.entries.find(section_number);
+      if (found == work.entries.end() || !found->second.has(field)) return {};
+      return found->second.fields[static_cast<std::size_t>(field)];
+    };
+    const auto first = [&](int field) { return value_of(section::past_position, field); };
+    const auto second = [&](int field) { return value_of(section::past_position_skills, field); };
+    const TypedValue folded[] = {first(2), first(3),  first(4),  first(5),  first(6),
+                                 first(7), second(2), first(21), first(19), first(20)};
     TypedEntry entry = blank_entry(layout, work.pointer);
-    for (std::size_t k = 0; k < folded.values.size(); ++k)
-      entry.fields[k + 2] = {folded.values[k], work.pointer};
+    for (std::size_t k = 0; k < std::size(folded); ++k) entry.fields[k + 2] = folded[k];
+    const bool trained = !second(18).text.empty() || !second(19).text.empty();
+    entry.fields[12] = {trained ? "Y" : "N", work.pointer};
     kept.push_back(std::move(entry));
     report_.add(work.pointer,
                 "the forms hold six past positions: folded into the additional past positions, "
@@ -327,6 +320,9 @@ class DocumentTypist {
     json item = reader.value();
     if (merged_property != nullptr) item = merged(item, table.front().name, merged_property);
     ItemReader typed(ObjectReader(item, pointer));
+    // What chose the section: a certificate's kind, a project's type.
+    if (ObjectReader* own = typed.object_named(own_object)) own->pass_over("kind");
+    if (section_number == section::presentations) typed.item().pass_over("type");
     ItemEntries entries = type_item(typed, table);
     if (static_cast<int>(kept.size()) >= layouts_(section_number).capacity()) {
       report_.add(pointer, "left out: the forms hold " +

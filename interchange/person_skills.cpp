@@ -1,53 +1,113 @@
 #include "interchange/person_skills.h"
 
-#include <algorithm>
-
 #include "common/text.h"
 #include "records/skill_files.h"
 #include "records/working_skill_table.h"
 
 namespace vocato::interchange {
 
-PersonSkills::PersonSkills(
-    platform::Drives& drives, char skill_drive, const std::vector<std::string>& catalog_codes,
-    const std::array<std::string, records::user_catalog_size>& user_catalog) {
+namespace {
+
+using platform::RecordFile;
+
+// The bytes of a working table and its index, as the build writes them.
+struct TableImages {
+  std::vector<std::uint8_t> table;
+  std::vector<std::uint8_t> index;
+  long catalog_skills = 0;
+};
+
+template <class Record>
+void append_record(std::vector<std::uint8_t>& bytes, const Record& record) {
+  bytes.insert(bytes.end(), record.bytes().begin(), record.bytes().end());
+}
+
+TableImages build_images(platform::Drives& drives, char skill_drive,
+                         const std::vector<std::string>& catalogs,
+                         const std::array<std::string, records::user_catalog_size>& user_catalog) {
   std::vector<std::string> sources{std::string(records::base_set_file_name)};
-  for (const std::string& code : catalog_codes) {
-    const std::string file = records::catalog_file_name(skill_drive, code);
-    const bool on_drive = drives.exists(file);
-    (on_drive ? catalogs_ : missing_).push_back(code);
-    if (on_drive) sources.push_back(file);
-  }
+  for (const std::string& code : catalogs)
+    sources.push_back(records::catalog_file_name(skill_drive, code));
   std::vector<std::string> entries;
   for (const std::string& source : sources) {
-    const platform::RecordFile file =
+    const RecordFile file =
         drives.open(source, records::skill_record_length, platform::OpenMode::input);
     records::append_source_skills(file, entries, records::source_skill_capacity);
   }
-  records_ = records::distinct_skills(std::move(entries));
+  TableImages images;
+  const std::vector<records::SkillRecord> sorted = records::distinct_skills(std::move(entries));
+  for (const records::SkillRecord& record : sorted) append_record(images.table, record);
+  images.catalog_skills = static_cast<long>(sorted.size());
   for (int k = 1; k <= records::user_catalog_size; ++k) {
-    records_.emplace_back(records::user_skill_code(k),
-                          user_catalog[static_cast<std::size_t>(k - 1)]);
+    append_record(images.table,
+                  records::SkillRecord(records::user_skill_code(k),
+                                       user_catalog[static_cast<std::size_t>(k - 1)]));
   }
+  RecordFile table = RecordFile::in_memory(records::skill_record_length, images.table);
+  for (const records::SkillIndexEntry& entry :
+       records::skill_index_entries(records::SkillTable(table, images.catalog_skills))) {
+    append_record(images.index, entry);
+  }
+  return images;
 }
 
-long PersonSkills::record_of_code(std::int16_t code) const {
-  if (code == 0) return 0;
-  const auto found =
-      std::find_if(records_.begin(), records_.end(),
-                   [code](const records::SkillRecord& r) { return r.code() == code; });
-  return found == records_.end() ? 0 : static_cast<long>(found - records_.begin()) + 1;
-}
+}  // namespace
+
+struct PersonSkills::Loaded {
+  TableImages images;
+  std::vector<std::string> catalogs;
+  std::vector<std::string> missing;
+};
+
+PersonSkills::PersonSkills(platform::Drives& drives, char skill_drive,
+                           const std::vector<std::string>& catalog_codes,
+                           const std::array<std::string, records::user_catalog_size>& user_catalog)
+    : PersonSkills([&] {
+        Loaded loaded;
+        for (const std::string& code : catalog_codes) {
+          const bool on_drive = drives.exists(records::catalog_file_name(skill_drive, code));
+          (on_drive ? loaded.catalogs : loaded.missing).push_back(code);
+        }
+        loaded.images = build_images(drives, skill_drive, loaded.catalogs, user_catalog);
+        return loaded;
+      }()) {}
+
+PersonSkills::PersonSkills(Loaded&& loaded)
+    : table_file_(
+          RecordFile::in_memory(records::skill_record_length, std::move(loaded.images.table))),
+      index_file_(RecordFile::in_memory(records::skill_index_record_length,
+                                        std::move(loaded.images.index))),
+      table_(table_file_, loaded.images.catalog_skills, &index_file_),
+      catalogs_(std::move(loaded.catalogs)),
+      missing_(std::move(loaded.missing)) {}
 
 std::string PersonSkills::name_of_record(long r) const {
-  if (r < 1 || r > static_cast<long>(records_.size())) return "";
-  return trimmed_right(records_[static_cast<std::size_t>(r - 1)].name());
+  if (r < 1 || r > table_.record_count()) return "";
+  return trimmed_right(table_.record(r).name());
 }
 
 std::optional<std::string> PersonSkills::name_of(std::int16_t code) const {
   std::string name = name_of_record(record_of_code(code));
   if (name.empty()) return std::nullopt;  // unknown, or a free user-catalog slot
   return name;
+}
+
+std::array<std::string, records::user_catalog_size> PersonSkills::user_catalog() const {
+  std::array<std::string, records::user_catalog_size> names;
+  for (int k = 1; k <= records::user_catalog_size; ++k)
+    names[static_cast<std::size_t>(k - 1)] = table_.user_skill(k);
+  return names;
+}
+
+std::optional<int> PersonSkills::free_user_slot() const {
+  for (int k = 1; k <= records::user_catalog_size; ++k) {
+    if (trimmed_right(table_.user_skill(k)).empty()) return k;
+  }
+  return std::nullopt;
+}
+
+void PersonSkills::add_user_skill(int k, const std::string& name) {
+  table_.write_user_skill(k, name);
 }
 
 }  // namespace vocato::interchange

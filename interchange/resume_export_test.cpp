@@ -5,10 +5,13 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "interchange/document_error.h"
 #include "interchange/resume_export.h"
 #include "platform/test_support/scratch_directory.h"
 #include "records/test_support/sample_person.h"
@@ -150,6 +153,92 @@ TEST(ExportPerson, IsValidAgainstThePublishedJsonResumeSchema) {
                               "/interchange/tests/validate_resume.py " + schema.string() + " " +
                               document.string();
   EXPECT_EQ(std::system(command.c_str()), 0) << command;
+}
+
+// The files of drive B, by name.
+std::map<std::string, std::string> files_of(const fs::path& drive) {
+  std::map<std::string, std::string> files;
+  for (const auto& entry : fs::directory_iterator(drive))
+    files[entry.path().filename().string()] = testing::read_file(entry.path());
+  return files;
+}
+
+ImportResult import_into(SampleHome& home, const std::string& document, const char* name) {
+  return import_person(home.drives(),
+                       {'B', document, std::string(name), {2026, 12, 22, 10, 30, 0}});
+}
+
+TEST(ImportPerson, ARoundTripGivesTheSameDocument) {
+  SampleHome home;
+  json document = home.exported();
+  document["basics"]["name"] = "Kim B. Example";
+  // The sample's supervisor fields hold text where the form keeps a phone
+  // number; typed in, the number field refuses it.
+  document["work"][0]["vocato"].erase("supervisorPhone");
+  const ImportResult imported = import_into(home, document.dump(), "kim");
+  EXPECT_EQ(imported.file_name, "KIM");
+  EXPECT_TRUE(imported.report.empty()) << imported.report.front();
+  json again = home.exported("KIM");
+  EXPECT_EQ(again, document) << again.dump(2);
+}
+
+TEST(ImportPerson, RefusesHostileDocumentsAndWritesNothing) {
+  SampleHome home;
+  const auto before = files_of(home.dir() / "B");
+  struct Case {
+    const char* name;
+    std::string document;
+    const char* pointer;
+  };
+  const Case cases[] = {
+      {"not_json", "{\"basics\": ", "/basics"},
+      {"wrong_type", "{\"basics\": {\"name\": 42}}", "/basics/name"},
+      {"wrong_array", "{\"work\": {\"name\": \"Acme\"}}", "/work"},
+      {"deep", std::string(40, '[') + std::string(40, ']'),
+       "/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0"},
+      {"not_utf8", "{\"basics\": {\"name\": \"\xC3\x28\"}}", "/basics/name"},
+      {"huge", "{\"basics\": {\"summary\": \"" + std::string(17000, 'x') + "\"}}",
+       "/basics/summary"},
+      {"month_13", "{\"work\": [{\"name\": \"Acme\", \"startDate\": \"2020-13\"}]}",
+       "/work/0/startDate"},
+  };
+  for (const Case& c : cases) {
+    try {
+      import_into(home, c.document, "NEW1");
+      ADD_FAILURE() << c.name << ": accepted";
+    } catch (const DocumentError& error) {
+      EXPECT_EQ(error.pointer(), c.pointer) << c.name << ": " << error.what();
+    }
+    EXPECT_EQ(files_of(home.dir() / "B"), before) << c.name;
+  }
+}
+
+TEST(ImportPerson, ReportsWhatItCutsOrLeavesOut) {
+  SampleHome home;
+  const std::string document = R"({
+    "basics": {"name": "Ann Lee", "phone": "+44 20 7946 0958 123", "profiles": []},
+    "work": [{"name": "A company whose name is far too long", "startDate": "Summer 2019"}],
+    "languages": [{"language": "French"}]
+  })";
+  const ImportResult imported = import_into(home, document, "LEE2");
+  const std::vector<std::string> expected = {
+      "/basics/phone: left out: \"+44 20 7946 0958 123\" has more digits than its 10 places",
+      "/basics/profiles: left out: no field holds it",
+      "/work/0/startDate: left out: \"Summer 2019\" is not a date (YYYY, YYYY-MM or YYYY-MM-DD)",
+      "/work/0/name: cut to its 23 characters",
+      "/languages: left out: no field holds it",
+  };
+  EXPECT_EQ(imported.report, expected);
+}
+
+TEST(ImportPerson, NeverOverwritesAPersonNorMakesAnEleventh) {
+  SampleHome home;
+  EXPECT_THROW(import_into(home, "{}", "LEE"), PersonError);
+  for (int k = 1; k <= 9; ++k)
+    records::test::sample_person().write(home.dir() / "B", "P" + std::to_string(k));
+  const auto before = files_of(home.dir() / "B");
+  EXPECT_THROW(import_into(home, "{}", "ELEVEN"), PersonError);
+  EXPECT_EQ(files_of(home.dir() / "B"), before);
 }
 
 }  // namespace
