@@ -316,7 +316,7 @@ class DocumentTypist {
 
   void type_into(std::vector<ItemEntries>& kept, ObjectReader& reader, int section_number,
                  std::span<const Binding> table, const char* merged_property) {
-    const std::string pointer = reader.pointer();
+    const std::string& pointer = reader.pointer();
     json item = reader.value();
     if (merged_property != nullptr) item = merged(item, table.front().name, merged_property);
     ItemReader typed(ObjectReader(item, pointer));

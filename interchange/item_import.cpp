@@ -87,7 +87,7 @@ void ItemReader::report_unread(ImportReport& report) const {
 
 TypedEntry blank_entry(const SectionLayout& layout, const std::string& pointer) {
   TypedEntry entry;
-  entry.fields.resize(static_cast<std::size_t>(layout.fields_per_entry() + 1));
+  entry.fields.resize(static_cast<std::size_t>(layout.fields_per_entry()) + 1);
   entry.pointer = pointer;
   return entry;
 }
