@@ -59,7 +59,9 @@ CommandLine parse_interchange(Command command, const std::vector<std::string>& a
     } else if (option == "--help" || option == "-h") {
       line.help = true;
     } else {
-      throw std::invalid_argument("unknown option " + option + " of " + name);
+      std::string message = "unknown option " + option;
+      message.append(" of ").append(name);
+      throw std::invalid_argument(message);
     }
   }
   if (line.help) return line;

@@ -37,7 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   static ProgramDisk disk;
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
   const interchange::JsonLimits limits{
-      .max_bytes = 64 * 1024, .max_depth = 16, .max_string_bytes = 1024};
+      .max_bytes = std::size_t{64} * 1024, .max_depth = 16, .max_string_bytes = 1024};
   try {
     interchange::ImportReport report;
     const interchange::TypedHistory history = interchange::type_document(

@@ -185,7 +185,8 @@ class FormsTypist {
     if (found == history_.sections.end()) return page;
     const std::vector<TypedEntry>& entries = found->second;
     for (int slot = 0; slot < layout.entries_per_page(); ++slot) {
-      const auto index = static_cast<std::size_t>((at.page - 1) * layout.entries_per_page() + slot);
+      const int entry_number = (at.page - 1) * layout.entries_per_page() + slot;
+      const auto index = static_cast<std::size_t>(entry_number);
       if (index >= entries.size()) break;
       const int offset = slot * layout.fields_per_entry();
       const TypedEntry& entry = entries[index];
