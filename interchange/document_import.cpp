@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <optional>
 
+#include "entry/page_state.h"
+#include "entry/present_position_end.h"
 #include "interchange/document_reader.h"
 #include "interchange/field_bindings.h"
 #include "interchange/item_import.h"
@@ -262,19 +264,24 @@ class DocumentTypist {
                                     " additional past positions");
       return;
     }
-    const auto value_of = [&](int section_number, int field) -> TypedValue {
-      const auto found = work.entries.find(section_number);
-      if (found == work.entries.end() || !found->second.has(field)) return {};
-      return found->second.fields[static_cast<std::size_t>(field)];
+    const auto page_of = [&](int section_number) {
+      entry::PageState page(section_number, 1, layouts_(section_number).page_fields());
+      if (const auto found = work.entries.find(section_number); found != work.entries.end()) {
+        for (int n = 1; n < static_cast<int>(found->second.fields.size()); ++n) {
+          if (!page.field(n).is_key()) page.set_value(n, found->second.text(n));
+        }
+      }
+      return page;
     };
-    const auto first = [&](int field) { return value_of(section::past_position, field); };
-    const auto second = [&](int field) { return value_of(section::past_position_skills, field); };
-    const TypedValue folded[] = {first(2), first(3),  first(4),  first(5),  first(6),
-                                 first(7), second(2), first(21), first(19), first(20)};
+    const entry::PageState first = page_of(section::past_position);
+    const entry::PageState second = page_of(section::past_position_skills);
+    const int training =
+        bindings::position_second_page(section::past_position_skills).back().fields[0];
+    const bool trained = !second.is_blank(training) || !second.is_blank(training + 1);
+    const std::vector<std::string> folded = entry::fold_position(first, second, trained);
     TypedEntry entry = blank_entry(layout, work.pointer);
-    for (std::size_t k = 0; k < std::size(folded); ++k) entry.fields[k + 2] = folded[k];
-    const bool trained = !second(18).text.empty() || !second(19).text.empty();
-    entry.fields[12] = {trained ? "Y" : "N", work.pointer};
+    for (std::size_t k = 0; k < folded.size() && k + 2 < entry.fields.size(); ++k)
+      entry.fields[k + 2] = {folded[k], work.pointer};
     kept.push_back(std::move(entry));
     report_.add(work.pointer,
                 "the forms hold six past positions: folded into the additional past positions, "

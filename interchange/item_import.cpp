@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "entry/field_checks.h"
 #include "interchange/pc_text.h"
 #include "interchange/resume_date.h"
 #include "platform/message_text.h"
@@ -230,22 +231,16 @@ class BindingTypist {
     }
   }
 
-  // A value as the form keeps it once typed: a Y/N/E letter in capitals, a
-  // two-place number of one digit with a "0" before it ("8" becomes "08").
+  // A value the form's own field check accepts, as it keeps it ("8" in a
+  // two-digit number becomes "08"); a refused one is left out.
   void type_checked(int number, const Located& value, std::string typed) {
-    const records::FieldDescriptor& field = layout_.field(number);
-    if (field.type() == records::field_type::yes_no_e) {
-      if (!typed.empty() && typed[0] >= 'a' && typed[0] <= 'z')
-        typed[0] = static_cast<char>(typed[0] - 'a' + 'A');
-      if (typed != "Y" && typed != "N" && typed != "E") {
-        report_.add(value.pointer, "left out: " + in_quotes(value.text) + " is none of Y, N and E");
-        return;
-      }
-    } else if (field.type() == records::field_type::number && field.width() == 2 &&
-               typed.size() == 1) {
-      typed.insert(typed.begin(), '0');
+    entry::FieldCheck check = entry::check_field(layout_.field(number), std::move(typed), {});
+    if (check.verdict != entry::Verdict::accepted) {
+      report_.add(value.pointer, "left out: " + in_quotes(value.text) +
+                                     " does not fit the field (" + check.message + ")");
+      return;
     }
-    put(number, std::move(typed), value.pointer);
+    put(number, std::move(check.value), value.pointer);
   }
 
   // Phone numbers and the like: their digits; blanks, dashes, dots,

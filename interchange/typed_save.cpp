@@ -9,6 +9,8 @@
 #include "entry/entry_session.h"
 #include "entry/group_journal.h"
 #include "entry/page_journal.h"
+#include "entry/page_order.h"
+#include "entry/page_state.h"
 #include "entry/session_save.h"
 #include "pick/person_code.h"
 #include "records/catalog_slot.h"
@@ -21,67 +23,7 @@ namespace vocato::interchange {
 namespace {
 
 using entry::ChangeMark;
-
-// A form page being typed into: its field list (the key fields carry the
-// change marks), the values, and the keys its groups were loaded with (none,
-// for a new person).
-class TypedPage {
- public:
-  TypedPage(int section_number, int page, records::FieldList fields)
-      : section_(section_number), page_(page), fields_(std::move(fields)) {
-    values_.resize(static_cast<std::size_t>(fields_.size()));
-    for (const records::FieldDescriptor& field : fields_.fields()) {
-      if (field.is_key()) loaded_keys_.emplace_back();
-    }
-  }
-  int section() const { return section_; }
-  int occurrence() const { return page_; }
-  const records::FieldDescriptor& field(int number) const { return fields_.field(number); }
-  // Field `number` typed, cut to its width as the field takes it.
-  void set_value(int number, const std::string& text) {
-    const auto width = static_cast<std::size_t>(std::max(field(number).width(), 0));
-    values_.at(static_cast<std::size_t>(number - 1)) = padded(text.substr(0, width), width);
-  }
-  // The key field of field `number`: the last one at or before it.
-  int governing_key(int number) const {
-    while (number > 0 && !field(number).is_key()) --number;
-    return number;
-  }
-  ChangeMark mark(int key) const { return static_cast<ChangeMark>(field(key).change_mark()); }
-  void set_mark(int key, ChangeMark mark) {
-    fields_.field(key).set_change_mark(static_cast<char>(mark));
-  }
-  entry::FormPage journal_view(bool is_companion = false) const {
-    return {section_, page_, &fields_, values_, loaded_keys_, is_companion};
-  }
-
- private:
-  int section_;
-  int page_;
-  records::FieldList fields_;
-  std::vector<std::string> values_;
-  std::vector<records::RecordKey> loaded_keys_;
-};
-
-// The pages of an all-sections run, in its order: each section's pages,
-// a position's second page after its first (7 then 8, past position k of
-// 10 then page k of 11).
-struct RunPage {
-  int section;
-  int page;
-};
-std::vector<RunPage> all_sections_pages(const FormLayouts& layouts) {
-  std::vector<RunPage> pages;
-  for (int s = section::demographics; s <= section::objective; ++s) {
-    if (s == section::present_position_skills || s == section::past_position_skills) continue;
-    for (int page = 1; page <= layouts(s).pages(); ++page) {
-      pages.push_back({s, page});
-      if (s == section::present_position) pages.push_back({section::present_position_skills, page});
-      if (s == section::past_position) pages.push_back({section::past_position_skills, page});
-    }
-  }
-  return pages;
-}
+using entry::PageState;
 
 // The other page of a position, journalled after a page whose key changed.
 int companion_of(int section_number) {
@@ -97,7 +39,7 @@ int companion_of(int section_number) {
 
 // Whether typing into field `number` changes its group's key: a key date
 // (the year of a key month too) or a choice the key is made from.
-bool feeds_key(const TypedPage& page, int number) {
+bool feeds_key(const PageState& page, int number) {
   if (records::feeds_key(page.field(number).type())) return true;
   return number > 1 && page.field(number - 1).type() == records::field_type::key_month;
 }
@@ -120,9 +62,12 @@ class FormsTypist {
     session_ = entry::begin_session(created);
     session_.journal = entry::Journal::in_memory();
 
-    for (const RunPage& at : all_sections_pages(layouts_)) {
-      load_section(at.section);
-      journal(typed_page(at));
+    const entry::RunBounds all_sections{section::demographics, section::objective, false};
+    const entry::PageCounts counts = [this](int s) { return layouts_(s).pages(); };
+    for (std::optional<entry::PagePosition> at = entry::PagePosition{section::demographics, 1}; at;
+         at = entry::page_after(*at, all_sections, counts)) {
+      load_section(at->section);
+      journal(typed_page(*at));
     }
     for (const TypedValue& name : history_.more_skills) known_skill(name);
 
@@ -178,9 +123,9 @@ class FormsTypist {
 
   // The page filled with the entries typed into it, each group that holds
   // a value marked as the form marks a typed group.
-  TypedPage typed_page(RunPage at) {
+  PageState typed_page(entry::PagePosition at) {
     const SectionLayout& layout = layouts_(at.section);
-    TypedPage page(at.section, at.page, forms_.field_list(at.section));
+    PageState page(at.section, at.page, forms_.field_list(at.section));
     const auto found = history_.sections.find(at.section);
     if (found == history_.sections.end()) return page;
     const std::vector<TypedEntry>& entries = found->second;
@@ -202,12 +147,12 @@ class FormsTypist {
     return page;
   }
 
-  static void mark(TypedPage& page, int number) {
+  static void mark(PageState& page, int number) {
     const int key = page.governing_key(number);
     if (key == 0) return;
     if (feeds_key(page, number)) {
       page.set_mark(key, ChangeMark::rekeyed);
-    } else if (page.mark(key) != ChangeMark::rekeyed) {
+    } else if (page.mark(key) != static_cast<char>(ChangeMark::rekeyed)) {
       page.set_mark(key, ChangeMark::changed);
     }
   }
@@ -221,7 +166,7 @@ class FormsTypist {
   }
 
   // The page left, as data entry journals it.
-  void journal(const TypedPage& page) {
+  void journal(const PageState& page) {
     if (page.section() == section::demographics) {
       entry::store_demographics(session_, page.journal_view());
     } else {
@@ -231,7 +176,7 @@ class FormsTypist {
         // A new person's other page of the position comes after this one
         // in the run, so nothing is filed on it yet: it is journalled empty.
         load_section(other);
-        const TypedPage companion(other, page.occurrence(), forms_.field_list(other));
+        const PageState companion(other, page.occurrence(), forms_.field_list(other));
         entry::journal_page(session_, companion.journal_view(true), rules);
       }
     }
