@@ -1,12 +1,14 @@
 // The export of the largest history the forms allow (207 records): the
 // forms and the base set read, the person's files read through the index,
-// the skills tallied and the document written as text. Its files live in
-// a scratch directory (under $TMPDIR).
+// the skills tallied and the document written as text; and the import of
+// that document as a new person: read, typed into every page, journalled,
+// saved and committed. The files live in a scratch directory (under $TMPDIR).
 #include <benchmark/benchmark.h>
 
 #include "common/test_support/peak_memory.h"
 
 #include <filesystem>
+#include <string>
 
 #include "interchange/interchange.h"
 #include "platform/test_support/scratch_directory.h"
@@ -36,5 +38,32 @@ void export_largest_history(benchmark::State& state) {
   vocato::testing::count_peak_memory(state);
 }
 BENCHMARK(export_largest_history)->Unit(benchmark::kMillisecond);
+
+void import_largest_history(benchmark::State& state) {
+  const vocato::testing::ScratchDirectory dir;
+  fs::create_directories(dir.path() / "SYSTEM");
+  fs::create_directories(dir.path() / "A");
+  for (const char* name : {"CVFORMS.SCN", "BASESET"})
+    fs::copy_file(fs::path(VOCATO_DATA_DIR) / "system" / name, dir.path() / "SYSTEM" / name);
+  vocato::records::test::largest_history().write(dir.path() / "A", "LEE");
+  vocato::platform::Drives drives(dir.path() / "SYSTEM", {{'A', dir.path() / "A"}});
+  const vocato::platform::DateTime now{2026, 12, 22, 10, 30, 0};
+  const std::string document =
+      vocato::interchange::export_person(drives, {'A', "LEE", now}).document;
+  std::size_t history_bytes = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    for (const char* extension : {"DMO", "OMN", "OKY", "CAT"})
+      fs::remove(dir.path() / "A" / (std::string("PAT.") + extension));
+    state.ResumeTiming();
+    vocato::interchange::import_person(drives, {'A', document, std::string("PAT"), now});
+    state.PauseTiming();
+    history_bytes = fs::file_size(dir.path() / "A" / "PAT.OMN");
+    state.ResumeTiming();
+  }
+  state.counters["history_bytes"] = static_cast<double>(history_bytes);
+  vocato::testing::count_peak_memory(state);
+}
+BENCHMARK(import_largest_history)->Unit(benchmark::kMillisecond);
 
 }  // namespace
