@@ -15,24 +15,6 @@ namespace {
 
 namespace field_type = records::field_type;
 
-// Changing these fields changes the group's key. The year of a key month is
-// one of them: the pair is one date.
-bool feeds_key(const PageState& page, int number) {
-  const char type = page.field(number).type();
-  if (records::feeds_key(type)) return true;
-  return number > 1 && page.field(number - 1).type() == field_type::key_month;
-}
-
-void mark_change(PageState& page, int number) {
-  const int key = page.governing_key(number);
-  if (key == 0) return;
-  if (feeds_key(page, number)) {
-    page.set_mark(key, ChangeMark::rekeyed);
-  } else if (page.mark(key) != static_cast<char>(ChangeMark::rekeyed)) {
-    page.set_mark(key, ChangeMark::changed);
-  }
-}
-
 // The next data field after `number` in the direction given; 0 past either end.
 int step(const PageState& page, int number, int direction) {
   for (int next = number + direction; next >= 1 && next <= page.size(); next += direction) {
@@ -86,7 +68,7 @@ void edit_page(const FormKeys& form, PageState& page, SkillFiles& skills) {
       continue;  // the same field again
     }
     page.set_deleted(number, deleted && page.is_blank(number));
-    if (page.value(number) != before) mark_change(page, number);
+    if (page.value(number) != before) page.mark_change(number);
     if (records::is_month_type(page.field(number).type())) month = month_value(page.value(number));
     if (edited.move == FieldMove::end_page) break;
     const int next = step(page, number, edited.move == FieldMove::previous ? -1 : 1);

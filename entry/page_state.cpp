@@ -31,6 +31,18 @@ void PageState::set_loaded_key(int key_number, const records::RecordKey& key) {
   loaded_keys_.at(key_index(key_number)) = key;
 }
 
+void PageState::mark_change(int number) {
+  const int key = governing_key(number);
+  if (key == 0) return;
+  const bool feeds_key = records::feeds_key(field(number).type()) ||
+                         (number > 1 && field(number - 1).type() == records::field_type::key_month);
+  if (feeds_key) {
+    set_mark(key, ChangeMark::rekeyed);
+  } else if (mark(key) != static_cast<char>(ChangeMark::rekeyed)) {
+    set_mark(key, ChangeMark::changed);
+  }
+}
+
 void PageState::mark_filed_groups(ChangeMark mark) {
   for (const int key : key_fields_) {
     if (!loaded_key(key).is_blank()) set_mark(key, mark);

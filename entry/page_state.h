@@ -46,6 +46,10 @@ class PageState {
   void set_mark(int key_number, ChangeMark mark) {
     fields_.field(key_number).set_change_mark(static_cast<char>(mark));
   }
+  // Marks the group of field `number` after its value changed: "R" when the
+  // field feeds the key (a key date, the year of a key month, a choice the
+  // key is made from), else "C" unless the group is already "R".
+  void mark_change(int number);
   // Marks every group that was loaded from a stored record, or every group.
   void mark_filed_groups(ChangeMark mark);
   void mark_all_groups(ChangeMark mark);

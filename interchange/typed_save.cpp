@@ -37,13 +37,6 @@ int companion_of(int section_number) {
   }
 }
 
-// Whether typing into field `number` changes its group's key: a key date
-// (the year of a key month too) or a choice the key is made from.
-bool feeds_key(const PageState& page, int number) {
-  if (records::feeds_key(page.field(number).type())) return true;
-  return number > 1 && page.field(number - 1).type() == records::field_type::key_month;
-}
-
 class FormsTypist {
  public:
   FormsTypist(const TypedHistory& history, const records::ScreenDefinitions& forms,
@@ -141,20 +134,10 @@ class FormsTypist {
             !known_skill(entry.fields[static_cast<std::size_t>(n)]))
           continue;
         page.set_value(offset + n, entry.text(n));
-        mark(page, offset + n);
+        page.mark_change(offset + n);
       }
     }
     return page;
-  }
-
-  static void mark(PageState& page, int number) {
-    const int key = page.governing_key(number);
-    if (key == 0) return;
-    if (feeds_key(page, number)) {
-      page.set_mark(key, ChangeMark::rekeyed);
-    } else if (page.mark(key) != static_cast<char>(ChangeMark::rekeyed)) {
-      page.set_mark(key, ChangeMark::changed);
-    }
   }
 
   // Data entry loads a section's stored entries the first time it shows a
