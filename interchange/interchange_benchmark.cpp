@@ -18,14 +18,25 @@ namespace {
 
 namespace fs = std::filesystem;
 
-void export_largest_history(benchmark::State& state) {
+// A home whose drive A holds the largest history as LEE, with the forms and
+// the skill base on the program disk.
+struct LargestHistoryHome {
+  LargestHistoryHome() {
+    fs::create_directories(system);
+    fs::create_directories(drive_a);
+    for (const char* name : {"CVFORMS.SCN", "BASESET"})
+      fs::copy_file(fs::path(VOCATO_DATA_DIR) / "system" / name, system / name);
+    vocato::records::test::largest_history().write(drive_a, "LEE");
+  }
   const vocato::testing::ScratchDirectory dir;
-  fs::create_directories(dir.path() / "SYSTEM");
-  fs::create_directories(dir.path() / "A");
-  for (const char* name : {"CVFORMS.SCN", "BASESET"})
-    fs::copy_file(fs::path(VOCATO_DATA_DIR) / "system" / name, dir.path() / "SYSTEM" / name);
-  vocato::records::test::largest_history().write(dir.path() / "A", "LEE");
-  vocato::platform::Drives drives(dir.path() / "SYSTEM", {{'A', dir.path() / "A"}});
+  const fs::path system = dir.path() / "SYSTEM";
+  const fs::path drive_a = dir.path() / "A";
+};
+
+void export_largest_history(benchmark::State& state) {
+  const LargestHistoryHome home;
+  const fs::path& drive_a = home.drive_a;
+  vocato::platform::Drives drives(home.system, {{'A', drive_a}});
   const vocato::interchange::ExportRequest request{'A', "LEE", {2026, 12, 22, 10, 30, 0}};
   std::size_t bytes = 0;
   for (auto _ : state) {
@@ -40,13 +51,9 @@ void export_largest_history(benchmark::State& state) {
 BENCHMARK(export_largest_history)->Unit(benchmark::kMillisecond);
 
 void import_largest_history(benchmark::State& state) {
-  const vocato::testing::ScratchDirectory dir;
-  fs::create_directories(dir.path() / "SYSTEM");
-  fs::create_directories(dir.path() / "A");
-  for (const char* name : {"CVFORMS.SCN", "BASESET"})
-    fs::copy_file(fs::path(VOCATO_DATA_DIR) / "system" / name, dir.path() / "SYSTEM" / name);
-  vocato::records::test::largest_history().write(dir.path() / "A", "LEE");
-  vocato::platform::Drives drives(dir.path() / "SYSTEM", {{'A', dir.path() / "A"}});
+  const LargestHistoryHome home;
+  const fs::path& drive_a = home.drive_a;
+  vocato::platform::Drives drives(home.system, {{'A', drive_a}});
   const vocato::platform::DateTime now{2026, 12, 22, 10, 30, 0};
   const std::string document =
       vocato::interchange::export_person(drives, {'A', "LEE", now}).document;
@@ -54,11 +61,11 @@ void import_largest_history(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
     for (const char* extension : {"DMO", "OMN", "OKY", "CAT"})
-      fs::remove(dir.path() / "A" / (std::string("PAT.") + extension));
+      fs::remove(drive_a / (std::string("PAT.") + extension));
     state.ResumeTiming();
     vocato::interchange::import_person(drives, {'A', document, std::string("PAT"), now});
     state.PauseTiming();
-    history_bytes = fs::file_size(dir.path() / "A" / "PAT.OMN");
+    history_bytes = fs::file_size(drive_a / "PAT.OMN");
     state.ResumeTiming();
   }
   state.counters["history_bytes"] = static_cast<double>(history_bytes);
