@@ -43,16 +43,14 @@ std::optional<int> SkillFiles::free_user_slot() const {
 }
 
 void SkillFiles::add_user_skill(int k, std::string_view name) {
-  records::UserCatalogNames names = records::read_user_catalog(catalog_);
   if (k < 1 || k > records::user_catalog_size) return;
-  names[static_cast<std::size_t>(k - 1)] = records::padded_skill_name(name);
   // The commit puts new copies in place of both files, so they are closed
   // first and opened again afterwards, whatever became of the commit.
   skill_table_file_ = platform::RecordFile();
   catalog_ = platform::RecordFile();
   try {
-    records::commit_user_catalog(drives_, catalog_name_, table_name_, table_.catalog_skill_count(),
-                                 names);
+    records::commit_user_skill(drives_, catalog_name_, table_name_, table_.catalog_skill_count(), k,
+                               records::padded_skill_name(name));
   } catch (...) {
     open_changing_files();
     throw;

@@ -73,6 +73,10 @@ std::span<const Binding> presentation();         // 14
 std::span<const Binding> civic_activity();       // 15
 std::span<const Binding> reference();            // 16
 std::span<const Binding> objective_note();       // 17
+
+// The demographics' sex and birth date fields: the form keeps them for the
+// person's own records, never for a résumé, so no document carries them.
+inline constexpr std::array<int, 4> private_demographics = {11, 12, 13, 14};
 }  // namespace bindings
 
 }  // namespace vocato::interchange

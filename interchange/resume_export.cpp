@@ -127,8 +127,15 @@ class DocumentWriter {
     if (!name.empty()) item["name"] = platform::cp437_to_utf8(name);
     StoredEntry header;
     header.parts[1].assign(person_.header.bytes().begin(), person_.header.bytes().end());
-    export_bindings(bindings::basics(), EntryFields(header, layout(section::demographics)), skills_,
-                    "/basics", item, notes_);
+    const EntryFields demographics(header, layout(section::demographics));
+    export_bindings(bindings::basics(), demographics, skills_, "/basics", item, notes_);
+    if (std::ranges::any_of(bindings::private_demographics,
+                            [&](int field) { return !demographics.text(field).empty(); })) {
+      notes_.push_back(
+          "/basics: the sex and birth date are left out: they are kept for the person's own "
+          "records "
+          "only");
+    }
     if (const std::string objective = objective_text(); !objective.empty())
       item["summary"] = objective;
     own_object_last(item);

@@ -135,6 +135,26 @@ TEST(ExportPerson, ReportsSkillsAsTheResumeTalliesThem) {
   EXPECT_EQ((*report_writing)["keywords"], json({"positions", "publications"}));
 }
 
+// The form keeps sex and birth date for the person's own records: a
+// document meant to be shared never carries them, and the export says so.
+TEST(ExportPerson, LeavesOutTheSexAndBirthDateWithANote) {
+  SampleHome home;
+  const ExportRequest request{'B', "LEE", {2026, 12, 22, 10, 30, 0}};
+  EXPECT_EQ(export_person(home.drives(), request).notes, std::vector<std::string>{})
+      << "the sample leaves them blank";
+  {
+    std::fstream header(home.dir() / "B" / "LEE.DMO",
+                        std::ios::in | std::ios::out | std::ios::binary);
+    header.seekp(54);  // bytes 55-61: sex, birth month, day and year
+    header << "F041768";
+  }
+  const ExportResult result = export_person(home.drives(), request);
+  EXPECT_EQ(result.notes, std::vector<std::string>{"/basics: the sex and birth date are left out: "
+                                                   "they are kept for the person's own records "
+                                                   "only"});
+  EXPECT_EQ(result.document.find("041768"), std::string::npos);
+}
+
 TEST(ExportPerson, RefusesAPersonWhoIsNotThere) {
   SampleHome home;
   EXPECT_THROW(home.exported("SMITH"), PersonError);

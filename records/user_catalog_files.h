@@ -23,4 +23,11 @@ void commit_user_catalog(platform::Drives& drives, std::string_view catalog_file
                          std::string_view skill_table_file, long catalog_skills,
                          const UserCatalogNames& names);
 
+// Writes one skill into user-catalog slot k (code 32000 + k) of both files
+// in the same way: every other slot of the .CAT and record of TMP.SKL is
+// kept as it was, byte for byte.
+void commit_user_skill(platform::Drives& drives, std::string_view catalog_file,
+                       std::string_view skill_table_file, long catalog_skills, int slot,
+                       std::string_view name);
+
 }  // namespace vocato::records

@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "platform/file_commit.h"
 #include "platform/test_support/step_faults.h"
+#include "records/catalog_slot.h"
 #include "records/skill_record.h"
 #include "records/test_support/test_drive.h"
 
@@ -96,6 +98,22 @@ TEST_F(UserCatalogFiles, MakeFilesThatAreMissing) {
   commit_user_catalog(drive.drives(), "B:LEE.CAT", "B:TMP.SKL", 0, names_of({"JUGGLING"}));
   EXPECT_EQ(drive.files(), (Files{{"LEE.CAT", user_records({"JUGGLING"})},
                                   {"TMP.SKL", user_records({"JUGGLING"})}}));
+}
+
+// Data entry adds one skill: only its slot changes, so a new person's free
+// slots stay 22 spaces, without the codes a whole rewrite gives them.
+TEST_F(UserCatalogFiles, OneSkillChangesOnlyItsSlotInBoth) {
+  const Bytes blank_slot(CatalogSlot::size, ' ');
+  Bytes catalog = skill_bytes({{user_skill_code(1), "ALPHA"}});
+  for (int k = 2; k <= user_catalog_size; ++k) catalog = catalog + blank_slot;
+  drive.put_bytes("LEE.CAT", catalog);
+  commit_user_skill(drive.drives(), "B:LEE.CAT", "B:TMP.SKL", 3, 3, "JUGGLING");
+
+  Bytes expected = catalog;
+  const Bytes juggling = skill_bytes({{user_skill_code(3), "JUGGLING"}});
+  std::copy(juggling.begin(), juggling.end(), expected.begin() + 2 * CatalogSlot::size);
+  EXPECT_EQ(drive.bytes_of("LEE.CAT"), expected);
+  EXPECT_EQ(drive.bytes_of("TMP.SKL"), sorted_part + user_records({"ALPHA", "", "JUGGLING"}));
 }
 
 TEST_F(UserCatalogFiles, AKillOrAFailureAtAnyStepLeavesBothOldOrBothNew) {

@@ -13,6 +13,7 @@
 #include "records/index_entry.h"
 #include "records/record_key.h"
 #include "records/sort_value.h"
+#include "typed_history.h"
 #include "vocato_process.h"
 
 namespace vocato::testing {
@@ -30,63 +31,11 @@ constexpr std::int16_t budgeting = 1093;
 constexpr std::int16_t teaching = 1050;
 constexpr std::int16_t typing = 1085;
 
-// The main menu after a first run ("Ann Lee" filed as LEE), then Add/Update.
-const std::string to_data_entry = std::string(first_run_to_main_menu) + "A";
-
-std::string pages_forward(int n) {
-  return std::string(static_cast<std::size_t>(n), 'F');
-}
-
-// Every form in turn, as a new person's first Add/Update runs them: each
-// page shows its menu first, U types into it and F goes on.
-const std::string whole_history =
-    "A"
-    // 1 Demographics
-    "U418 Oak Street<Enter>Springfield<Enter>IL623343317"
-    "21755501432175550190"
-    "3120"
-    "ann.lee@example.com<Enter>F041768F"
-    // 2 High school
-    "UY8609820686Central High<End>F"
-    // 3 Post high school, three pages
-    "U8286Prairie State University<Enter>Accounting<Enter>BS<Enter>3Cum laude<Enter>"
-    "budgeting<End>FFF"
-    // 4 Other training, 5 Awards, 6 Licenses
-    "U05First aid course<Enter>typing<End>FFF"
-    "U86Dean's list<End>FFF"
-    "U10Notary public<End>FFF"
-    // 7 and 8 Present position
-    "U0319Office manager<Enter>Acme Supply<Enter>12 Elm Street<Enter>Springfield<Enter>IL"
-    "62701<Enter>Pat Smith<Enter>2175550100"
-    "12<Enter>Y4003"
-    "13Ran the office<End>F"
-    "Ubudgeting<Enter>typing<End>F"
-    // 9 Concurrent positions
-    "U0120<Enter><Enter>Bookkeeper<Enter>Night School<Enter>teaching<End>F"
-    // 10 and 11 Past positions: the first one typed, five more left empty
-    "U06110219Bookkeeper<Enter>Baker & Co<End>F"
-    "Utyping<End>F" +
-    pages_forward(10) +
-    // 12 Additional past positions
-    "U09050511Clerk<Enter>City Hall<Enter>typing<Enter>Filed records<Enter>21N<End>F"
-    // 13 Publications, 14 Presentations, 15 Activities
-    "U15Saving on supplies<Enter>Office Journal<Enter>budgeting<End>FFF"
-    "U18Talk on filing<End>FFF"
-    "U12Chamber of Commerce<End>FFF"
-    // 16 References
-    "UPat Smith<Enter>Director<Enter>Acme Supply<Enter>2175550100<End>F"
-    // 17 Filenotes: the objective
-    "UAn office manager's post in a growing firm.<End>FFFFF"
-    // Leave the list, Save, back to the main menu and out.
-    "<Up><Enter>S"
-    "Q"
-    "Q";
-
 class WholeHistory : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     home_ = new ScratchDirectory();
-    run_ = new HeadlessRun(run_headless(*home_, to_data_entry + whole_history));
+    run_ = new HeadlessRun(run_headless(*home_, whole_history_keys()));
   }
   static void TearDownTestSuite() {
     delete run_;

@@ -8,6 +8,7 @@
 
 #include "platform/test_support/scratch_directory.h"
 #include "records/test_support/sample_person.h"
+#include "typed_history.h"
 #include "vocato_process.h"
 
 namespace vocato::testing {
@@ -67,6 +68,47 @@ TEST_F(InterchangeCommand, ExitStatusesTellBadInputFromDiskErrors) {
     const ProcessResult result = run_vocato(c.arguments);
     EXPECT_EQ(result.status, c.status) << c.message << ": " << result.error_output;
     EXPECT_NE(result.error_output.find(c.message), std::string::npos) << result.error_output;
+  }
+}
+
+// "" when both files hold the same bytes, else where they first differ.
+std::string difference(const std::string& got, const std::string& expected) {
+  if (got == expected) return "";
+  std::size_t at = 0;
+  while (at < got.size() && at < expected.size() && got[at] == expected[at]) ++at;
+  return std::to_string(got.size()) + " bytes against " + std::to_string(expected.size()) +
+         ", first different at byte " + std::to_string(at + 1);
+}
+
+// A history typed through the forms (with a skill added to the user catalog
+// on the way), exported, and imported into another home as the same person:
+// the import's files are the ones the typing saved, byte for byte.
+TEST(ImportedHistory, EqualsTheSameHistoryTypedThroughTheForms) {
+  ScratchDirectory typed;
+  const HeadlessRun run = run_headless(
+      typed,
+      whole_history_keys({.after_email = "<End>F", .concurrent_skill = "beekeeping<Enter>y"}));
+  ASSERT_EQ(run.result.status, 0) << run.result.error_output;
+  const fs::path typed_home = typed.path() / "home";
+  const fs::path document = typed.path() / "lee.json";
+  const ProcessResult exported =
+      run_vocato({"export", "--home", typed_home.string(), "--drive", "A", "--person", "LEE",
+                  "--out", document.string(), "--clock", clock});
+  ASSERT_EQ(exported.status, 0) << exported.error_output;
+  EXPECT_EQ(exported.error_output, "") << "the export leaves nothing out";
+  ASSERT_NE(read_file(document).find("BEEKEEPING"), std::string::npos);
+
+  ScratchDirectory other;
+  const fs::path imported_home = other.path() / "home";
+  const ProcessResult imported =
+      run_vocato({"import", "--home", imported_home.string(), "--drive", "A", "--file",
+                  document.string(), "--person", "LEE", "--clock", clock});
+  ASSERT_EQ(imported.status, 0) << imported.error_output;
+  EXPECT_EQ(imported.error_output, "") << "the import cuts and leaves out nothing";
+  for (const char* name : {"LEE.DMO", "LEE.OMN", "LEE.OKY", "LEE.CAT"}) {
+    EXPECT_EQ(difference(read_file(imported_home / "A" / name), read_file(typed_home / "A" / name)),
+              "")
+        << name;
   }
 }
 

@@ -165,6 +165,8 @@ PersonFileBuilder sample_person() {
   // A concurrent position still held.
   HistoryRecord& concurrent = person.add(30, newest_first(11504), 1);
   put_date(concurrent, 15, 11504);
+  put_date(concurrent, 17, 0);  // no end: a blank date is stored as 0, as are blank skills
+  for (const int at : {65, 67, 69}) concurrent.set_int16_at(at, 0);
   put_text(concurrent, 19, 41, "Volunteer Coach");
   put_text(concurrent, 42, 64, "Springfield Youth Club");
   put_text(concurrent, 71, 127, "Coaches an under-12 soccer team on weekends.");
