@@ -40,10 +40,7 @@ struct Snapshot {
   std::vector<std::string> attributes;
 };
 std::vector<Snapshot> parse_snapshots(const std::string& screens, bool attributes = false);
-// The rows of a snapshot as one text, each row ended by a line end.
-std::string screen_text(const Snapshot& snapshot);
-
-// The rows of a snapshot, each ended by a line feed.
+// The rows of a snapshot as one text, each row ended by a line feed.
 std::string screen_text(const Snapshot& snapshot);
 
 // The keys of a first run up to the main menu: the title, the configuration
