@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -23,6 +24,11 @@ std::string run(const std::string& command) {
   while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) output.append(buffer, n);
   pclose(pipe);
   return output;
+}
+
+int next_pane_number() {
+  static std::atomic<int> panes{0};
+  return ++panes;
 }
 
 bool terminfo_exists(const std::string& name) {
@@ -82,9 +88,12 @@ TmuxPane::TmuxPane(const fs::path& directory, const std::string& name, const std
                    const std::string& command)
     // A socket path has a length limit of about a hundred bytes: the test's
     // name goes in as a short hash, so long test names still get a pane.
+    // Each pane has a server of its own: a test that starts a second pane
+    // never reaches the first one's server while it is still shutting down.
     : directory_(directory),
       socket_("vocato-" + std::to_string(getpid()) + "-" +
-              std::to_string(std::hash<std::string>{}(name) % 1000000007U)) {
+              std::to_string(std::hash<std::string>{}(name) % 1000000007U) + "-" +
+              std::to_string(next_pane_number())) {
   tmux({"new-session", "-d", "-s", "pane", "-x", "80", "-y", "25",
         "env TERM=" + term + " LANG=C.UTF-8 LC_ALL=C.UTF-8 sh -c " + shell_quote(command)});
 }
