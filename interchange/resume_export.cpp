@@ -19,6 +19,9 @@ namespace {
 using nlohmann::ordered_json;
 using records::PersonFile;
 
+constexpr const char* private_facts_note =
+    "/basics: the sex and birth date are left out: they are kept for the person's own records only";
+
 // The record type each section's entries are filed under.
 namespace type = build::fields::type;
 
@@ -131,10 +134,7 @@ class DocumentWriter {
     export_bindings(bindings::basics(), demographics, skills_, "/basics", item, notes_);
     if (std::ranges::any_of(bindings::private_demographics,
                             [&](int field) { return !demographics.text(field).empty(); })) {
-      notes_.push_back(
-          "/basics: the sex and birth date are left out: they are kept for the person's own "
-          "records "
-          "only");
+      notes_.push_back(private_facts_note);
     }
     if (const std::string objective = objective_text(); !objective.empty())
       item["summary"] = objective;
