@@ -43,7 +43,6 @@ std::optional<int> SkillFiles::free_user_slot() const {
 }
 
 void SkillFiles::add_user_skill(int k, std::string_view name) {
-  if (k < 1 || k > records::user_catalog_size) return;
   // The commit puts new copies in place of both files, so they are closed
   // first and opened again afterwards, whatever became of the commit.
   skill_table_file_ = platform::RecordFile();
