@@ -1,6 +1,6 @@
 #include "app/program_table.h"
 
-#include "build/cvbuild.h"
+#include "compose/cvbuild.h"
 #include "entry/cventry.h"
 #include "guide/cvguide.h"
 #include "hub/cvhub.h"
@@ -16,7 +16,7 @@ ProgramRegistry system_programs() {
   programs.add("CVSETUP", setup::run_cvsetup);
   programs.add("CVPICK", pick::run_cvpick);
   programs.add("CVHUB", hub::run_cvhub);
-  programs.add("CVBUILD", build::run_cvbuild);
+  programs.add("CVBUILD", compose::run_cvbuild);
   programs.add("CVOUTPUT", output::run_cvoutput);
   programs.add("CVSKILLS", skills::run_cvskills);
   programs.add("CVGUIDE", guide::run_cvguide);

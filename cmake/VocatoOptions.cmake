@@ -92,3 +92,32 @@ function(vocato_add_benchmark name)
   vocato_target_options(${name})
   target_link_libraries(${name} PRIVATE ${ARG_LIBRARIES} benchmark::benchmark_main)
 endfunction()
+
+# Makes FOLDER (a path from the source root, such as "entry" or
+# "platform/curses") the one folder TARGET's include root shows, under its own
+# name: a source that links TARGET includes "FOLDER/name.h" and sees no other
+# folder of the tree through it. So a library exposes only its own headers,
+# and a folder that includes one it does not link fails to build.
+function(vocato_include_root target scope folder)
+  set(root ${CMAKE_BINARY_DIR}/include_roots/${target})
+  get_filename_component(parent ${root}/${folder} DIRECTORY)
+  file(MAKE_DIRECTORY ${parent})
+  file(CREATE_LINK ${PROJECT_SOURCE_DIR}/${folder} ${root}/${folder} SYMBOLIC)
+  target_include_directories(${target} ${scope} ${root})
+endfunction()
+
+# Declares the library NAME of the layer in FOLDER: its SOURCES, the LINKS its
+# headers need (passed on to its dependants) and the PRIVATE_LINKS its sources
+# alone use, with the project's warning, sanitizer and clang-tidy settings.
+# TEST_SUPPORT makes it a static library built only for what links it.
+function(vocato_add_library name)
+  cmake_parse_arguments(ARG "TEST_SUPPORT" "FOLDER" "SOURCES;LINKS;PRIVATE_LINKS" ${ARGN})
+  if(ARG_TEST_SUPPORT)
+    add_library(${name} STATIC EXCLUDE_FROM_ALL ${ARG_SOURCES})
+  else()
+    add_library(${name} ${ARG_SOURCES})
+  endif()
+  vocato_include_root(${name} PUBLIC ${ARG_FOLDER})
+  target_link_libraries(${name} PUBLIC ${ARG_LINKS} PRIVATE ${ARG_PRIVATE_LINKS})
+  vocato_target_options(${name})
+endfunction()

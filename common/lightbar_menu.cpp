@@ -3,6 +3,7 @@
 #include "common/help_text.h"
 #include "common/prompts.h"
 #include "common/text.h"
+#include "records/letter_case.h"
 
 namespace vocato {
 

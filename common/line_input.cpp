@@ -2,6 +2,7 @@
 
 #include "common/prompts.h"
 #include "common/text.h"
+#include "records/letter_case.h"
 
 namespace vocato {
 

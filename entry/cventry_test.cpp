@@ -8,8 +8,8 @@
 #include <string>
 
 #include "common/test_support/screen_text.h"
-#include "entry/page_order.h"
 #include "entry/test_support/entry_scenario.h"
+#include "history/page_order.h"
 #include "platform/fault_injector.h"
 #include "records/dates.h"
 #include "records/sort_value.h"

@@ -4,8 +4,8 @@
 #include "entry/form_screen.h"
 #include "entry/page_editor.h"
 #include "entry/page_help.h"
-#include "entry/page_journal.h"
-#include "entry/stored_values.h"
+#include "history/page_journal.h"
+#include "history/stored_values.h"
 #include "platform/platform_error.h"
 #include "records/help_text_record.h"
 
@@ -33,9 +33,9 @@ EntryRun::EntryRun(ProgramContext& ctx, records::ScreenDefinitions forms)
       files_(ctx.drives(), data_drive_letter(ctx.session), ctx.session.file_name),
       printer_(ctx.platform.printer, ctx.guard) {
   ctx_.guard.step([&] {
-    skills_ =
-        std::make_unique<SkillFiles>(ctx_.drives(), data_drive_letter(ctx_.session),
-                                     skill_drive_letter(ctx_.session), ctx_.session.file_name);
+    skills_ = std::make_unique<history::SkillFiles>(ctx_.drives(), data_drive_letter(ctx_.session),
+                                                    skill_drive_letter(ctx_.session),
+                                                    ctx_.session.file_name);
   });
   ctx_.guard.step([&] { files_.open(); });
   check_file_sizes();
@@ -78,8 +78,8 @@ void EntryRun::show_help_page(int page) {
   if (help_) vocato::show_help(toolkit(), *help_, page, 1, 23);
 }
 
-SectionKeyFields EntryRun::key_fields() const {
-  return [this](int section) { return key_fields_of(forms_.field_list(section)); };
+history::SectionKeyFields EntryRun::key_fields() const {
+  return [this](int section) { return history::key_fields_of(forms_.field_list(section)); };
 }
 
 int EntryRun::page_count(int section) const {
@@ -87,12 +87,12 @@ int EntryRun::page_count(int section) const {
   return std::max(1, forms_.field_list(section).page_count());
 }
 
-PageCounts EntryRun::page_counts() const {
+history::PageCounts EntryRun::page_counts() const {
   return [this](int section) { return page_count(section); };
 }
 
 void EntryRun::begin_session() {
-  ctx_.guard.step([&] { session_ = entry::begin_session(files_.header()); });
+  ctx_.guard.step([&] { session_ = history::begin_session(files_.header()); });
 }
 
 bool EntryRun::has_history() {
@@ -103,7 +103,7 @@ void EntryRun::load_section(int section) {
   if (section == records::form_section::demographics) return;
   bool complete = true;
   ctx_.guard.step([&] {
-    complete = entry::load_section(session_, files_.index(), section, key_fields()(section));
+    complete = history::load_section(session_, files_.index(), section, key_fields()(section));
   });
   if (!complete) {
     show_refusal(toolkit(), toolkit().keys(),
@@ -155,8 +155,8 @@ std::optional<records::HistoryRecord> EntryRun::record_of(const records::EntryRo
   return record;
 }
 
-PageState EntryRun::load_page(PagePosition at) {
-  PageState page(at.section, at.page, forms_.field_list(at.section));
+history::PageState EntryRun::load_page(history::PagePosition at) {
+  history::PageState page(at.section, at.page, forms_.field_list(at.section));
   if (at.section == records::form_section::demographics) {
     load_header_values(page, session_.header);
   } else {
@@ -167,12 +167,12 @@ PageState EntryRun::load_page(PagePosition at) {
   return page;
 }
 
-void EntryRun::draw_page(const PageState& page) {
+void EntryRun::draw_page(const history::PageState& page) {
   draw_form(toolkit(), forms_.screen_lines(page.section()), page.section(), person_name());
   show_values(toolkit(), page);
 }
 
-FormKeys EntryRun::form_keys(const PageState& page) {
+FormKeys EntryRun::form_keys(const history::PageState& page) {
   return FormKeys{toolkit(), toolkit().keys(), [this, &page] {
                     ctx_.guard.step([&] {
                       page_help(toolkit(), toolkit().keys(), ctx_.drives(), page, person_name());
@@ -180,37 +180,37 @@ FormKeys EntryRun::form_keys(const PageState& page) {
                   }};
 }
 
-void EntryRun::edit(PageState& page) {
+void EntryRun::edit(history::PageState& page) {
   edit_page(form_keys(page), page, *skills_);
 }
 
-bool EntryRun::print(const PageState& page, PrintScope scope) {
+bool EntryRun::print(const history::PageState& page, PrintScope scope) {
   return print_form_page(printer_, toolkit(), ctx_.platform.clock.now(),
                          ctx_.session.continuous_paper == 1, print_counters_, scope,
                          forms_.screen_lines(page.section()), page, person_name());
 }
 
-PageJournalled EntryRun::journal_as_is(const PageState& page) {
+history::PageJournalled EntryRun::journal_as_is(const history::PageState& page) {
   if (page.section() == records::form_section::demographics) {
     store_demographics(session_, page.journal_view());
     return {};
   }
-  const StoringRules rules{&skills_->table(), ctx_.platform.clock.now().year};
+  const history::StoringRules rules{&skills_->table(), ctx_.platform.clock.now().year};
   return journal_page(session_, page.journal_view(), rules);
 }
 
-bool EntryRun::journal(const PageState& page) {
+bool EntryRun::journal(const history::PageState& page) {
   try {
-    const PageJournalled done = journal_as_is(page);
+    const history::PageJournalled done = journal_as_is(page);
     if (const int other = companion_section(page.section()); done.position_rekeyed && other != 0) {
       load_section(other);
-      PageState companion = load_page({other, page.occurrence()});
+      history::PageState companion = load_page({other, page.occurrence()});
       // Every filed group of the other page is filed again under the new key.
-      companion.mark_filed_groups(ChangeMark::rekeyed);
-      const StoringRules rules{&skills_->table(), ctx_.platform.clock.now().year};
+      companion.mark_filed_groups(history::ChangeMark::rekeyed);
+      const history::StoringRules rules{&skills_->table(), ctx_.platform.clock.now().year};
       journal_page(session_, companion.journal_view(true), rules);
     }
-    sort_and_renumber(session_.table);
+    history::sort_and_renumber(session_.table);
     return true;
   } catch (const platform::PlatformError& error) {
     // The journal may now hold part of the page: the session cannot be

@@ -9,15 +9,15 @@
 #include "common/help_text.h"
 #include "common/printing.h"
 #include "common/program.h"
-#include "entry/entry_rows.h"
-#include "entry/entry_session.h"
 #include "entry/form_field_editor.h"
-#include "entry/page_order.h"
 #include "entry/page_printout.h"
-#include "entry/page_state.h"
-#include "entry/person_file_set.h"
-#include "entry/session_save.h"
-#include "entry/skill_files.h"
+#include "history/entry_rows.h"
+#include "history/entry_session.h"
+#include "history/page_order.h"
+#include "history/page_state.h"
+#include "history/person_file_set.h"
+#include "history/session_save.h"
+#include "history/skill_files.h"
 #include "records/person_files.h"
 #include "records/screen_definitions.h"
 
@@ -36,9 +36,9 @@ class EntryRun {
   ProgramContext& ctx() { return ctx_; }
   Toolkit& toolkit() { return ctx_.toolkit; }
   const records::ScreenDefinitions& forms() const { return forms_; }
-  PersonFileSet& files() { return files_; }
-  SkillFiles& skills() { return *skills_; }
-  EntrySession& session() { return session_; }
+  history::PersonFileSet& files() { return files_; }
+  history::SkillFiles& skills() { return *skills_; }
+  history::EntrySession& session() { return session_; }
   const std::string& person_name() const { return ctx_.session.person_name; }
 
   // The items of the section list (18), the first menu (20) or the
@@ -51,10 +51,10 @@ class EntryRun {
   void show_help_page(int page);
 
   // The key fields of every section's form, for loading and saving.
-  SectionKeyFields key_fields() const;
+  history::SectionKeyFields key_fields() const;
   // A section's page count by its form; the demographics have one page.
   int page_count(int section) const;
-  PageCounts page_counts() const;
+  history::PageCounts page_counts() const;
 
   // Starts a new entry session from the header on disk, as every choice of
   // the first menu does.
@@ -67,24 +67,24 @@ class EntryRun {
   void load_section(int section);
   // A page with its values: the demographics from the header, any other
   // page from the table's entries of that page.
-  PageState load_page(PagePosition at);
+  history::PageState load_page(history::PagePosition at);
   // Draws the page's form and shows its values.
-  void draw_page(const PageState& page);
+  void draw_page(const history::PageState& page);
   // The keys of the form with its F1 help.
-  FormKeys form_keys(const PageState& page);
-  void edit(PageState& page);
+  FormKeys form_keys(const history::PageState& page);
+  void edit(history::PageState& page);
   // Prints the page; false when the user left at the Exit prompt.
-  bool print(const PageState& page, PrintScope scope);
+  bool print(const history::PageState& page, PrintScope scope);
 
   // Journals the page the user leaves: the demographics go into the header,
   // any other page into the journal, and when the key of a position's page
   // was rebuilt the other page of the position follows under the new key.
   // Then the table is sorted and renumbered. False when the journal could
   // not be written (the message has been shown).
-  bool journal(const PageState& page);
+  bool journal(const history::PageState& page);
   // Journals one page as it stands, without its companion and without
   // sorting the table (ending the present position journals several).
-  PageJournalled journal_as_is(const PageState& page);
+  history::PageJournalled journal_as_is(const history::PageState& page);
 
  private:
   std::optional<records::HistoryRecord> record_of(const records::EntryRow& row);
@@ -95,10 +95,10 @@ class EntryRun {
 
   ProgramContext& ctx_;
   records::ScreenDefinitions forms_;
-  PersonFileSet files_;
-  std::unique_ptr<SkillFiles> skills_;
+  history::PersonFileSet files_;
+  std::unique_ptr<history::SkillFiles> skills_;
   std::optional<HelpTextFile> help_;
-  EntrySession session_;
+  history::EntrySession session_;
   PrintCounters print_counters_;
   std::set<records::PersonFile> reported_damaged_;
   GuardedPrinter printer_;

@@ -24,7 +24,7 @@ void print_everything(EntryRun& run) {
   tk.print_at(10, 29, "Are you sure? ");
   if (tk.wait_key_or_exit(12) == "X") return;
   ready_printer_pause(tk, 24, 11, ready_printer_message, false);
-  run_sections(run, RunBounds{1, 17, false}, RunMode::print_everything);
+  run_sections(run, history::RunBounds{1, 17, false}, RunMode::print_everything);
 }
 
 }  // namespace
@@ -53,7 +53,7 @@ void run_first_menu(EntryRun& run) {
     }
     switch (result.selection) {
       case add_update:
-        if (new_person) run_sections(run, RunBounds{1, 17, false}, RunMode::update);
+        if (new_person) run_sections(run, history::RunBounds{1, 17, false}, RunMode::update);
         run_section_list(run);
         break;
       case end_present:

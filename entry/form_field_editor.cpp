@@ -39,14 +39,14 @@ void show_help_hint(ScreenWriter& writer) {
 
 }  // namespace
 
-int first_data_field(const PageState& page) {
+int first_data_field(const history::PageState& page) {
   for (int number = 1; number <= page.size(); ++number) {
     if (!page.field(number).is_key()) return number;
   }
   return 0;
 }
 
-FieldEditOutcome edit_form_field(const FormKeys& form, const PageState& page, int number) {
+FieldEditOutcome edit_form_field(const FormKeys& form, const history::PageState& page, int number) {
   ScreenWriter& writer = form.writer;
   const records::FieldDescriptor& field = page.field(number);
   const bool has_help = page.section() != records::form_section::enter_date;

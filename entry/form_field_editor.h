@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "common/screen_writer.h"
-#include "entry/page_state.h"
+#include "history/page_state.h"
 #include "platform/keys.h"
 
 namespace vocato::entry {
@@ -39,9 +39,9 @@ struct FormKeys {
 // F1 shows the help and goes on where it was. "F1 for HELP" stands at row
 // 23 while the field is edited, except on the "Enter Date" page, which has
 // no help. The page itself is not changed.
-FieldEditOutcome edit_form_field(const FormKeys& form, const PageState& page, int number);
+FieldEditOutcome edit_form_field(const FormKeys& form, const history::PageState& page, int number);
 
 // The first data field of the page, 0 when it has none.
-int first_data_field(const PageState& page);
+int first_data_field(const history::PageState& page);
 
 }  // namespace vocato::entry

@@ -10,8 +10,8 @@
 #include "common/colour_scheme.h"
 #include "common/screen_writer.h"
 #include "entry/page_editor.h"
-#include "entry/page_state.h"
-#include "entry/skill_files.h"
+#include "history/page_state.h"
+#include "history/skill_files.h"
 #include "platform/keys.h"
 #include "platform/virtual_screen.h"
 #include "records/field_descriptor.h"
@@ -19,6 +19,7 @@
 
 namespace {
 
+namespace history = vocato::history;
 namespace entry = vocato::entry;
 namespace records = vocato::records;
 namespace platform = vocato::platform;
@@ -63,13 +64,13 @@ const platform::Key end_key = platform::extended_key(platform::scan::end);
 // the page) and reports the time per key.
 void run_page(benchmark::State& state, const std::vector<platform::Key>& keys) {
   records::testing::TestDrive drive;
-  entry::SkillFiles skills(drive.drives(), 'B', 'B', "LEE");
+  history::SkillFiles skills(drive.drives(), 'B', 'B', "LEE");
   platform::VirtualScreen screen;
   const vocato::ColourScheme scheme = vocato::derive_colour_scheme(2);
   vocato::ScreenWriter writer(screen, scheme);
   CyclingKeys source(keys);
   const entry::FormKeys form{writer, source, [] {}};
-  entry::PageState page(4, 1, fifty_fields());
+  history::PageState page(4, 1, fifty_fields());
   for (auto _ : state) {
     entry::edit_page(form, page, skills);
     benchmark::DoNotOptimize(page.values().data());

@@ -57,7 +57,7 @@ void draw_form(ScreenWriter& writer, std::span<const records::ScreenLine> lines,
   if (is_drawn_section(section)) show_person_name(writer, person_name);
 }
 
-void show_value(ScreenWriter& writer, const PageState& page, int number, Role role) {
+void show_value(ScreenWriter& writer, const history::PageState& page, int number, Role role) {
   const records::FieldDescriptor& field = page.field(number);
   if (field.is_key() || !on_screen(field.row(), field.column())) return;
   // A value that would run past column 80 is cut there.
@@ -68,7 +68,7 @@ void show_value(ScreenWriter& writer, const PageState& page, int number, Role ro
                   LineEnd::no);
 }
 
-void show_values(ScreenWriter& writer, const PageState& page) {
+void show_values(ScreenWriter& writer, const history::PageState& page) {
   for (int number = 1; number <= page.size(); ++number) show_value(writer, page, number);
 }
 

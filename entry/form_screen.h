@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "common/screen_writer.h"
-#include "entry/page_state.h"
+#include "history/page_state.h"
 #include "records/screen_definitions.h"
 
 namespace vocato::entry {
@@ -29,9 +29,10 @@ void draw_lines(ScreenWriter& writer, std::span<const records::ScreenLine> lines
 void show_person_name(ScreenWriter& writer, std::string_view person_name);
 
 // Every data field's value at its place, in field colours.
-void show_values(ScreenWriter& writer, const PageState& page);
+void show_values(ScreenWriter& writer, const history::PageState& page);
 // One field's value in the given role (field colours, or data colours while
 // it is edited, light-bar colours while its deletion is asked).
-void show_value(ScreenWriter& writer, const PageState& page, int number, Role role = Role::field);
+void show_value(ScreenWriter& writer, const history::PageState& page, int number,
+                Role role = Role::field);
 
 }  // namespace vocato::entry

@@ -4,9 +4,9 @@
 
 #include "common/prompts.h"
 #include "common/text.h"
-#include "entry/field_checks.h"
 #include "entry/form_screen.h"
 #include "entry/skill_check.h"
+#include "history/field_checks.h"
 #include "records/screen_definitions.h"
 
 namespace vocato::entry {
@@ -16,24 +16,25 @@ namespace {
 namespace field_type = records::field_type;
 
 // The next data field after `number` in the direction given; 0 past either end.
-int step(const PageState& page, int number, int direction) {
+int step(const history::PageState& page, int number, int direction) {
   for (int next = number + direction; next >= 1 && next <= page.size(); next += direction) {
     if (!page.field(next).is_key()) return next;
   }
   return 0;
 }
 
-FieldCheck check(const FormKeys& form, const PageState& page, int number, std::string text,
-                 bool deleted, std::optional<int> month, SkillFiles& skills) {
+history::FieldCheck check(const FormKeys& form, const history::PageState& page, int number,
+                          std::string text, bool deleted, std::optional<int> month,
+                          history::SkillFiles& skills) {
   const records::FieldDescriptor& field = page.field(number);
   const bool blank = trimmed_right(text).empty();
-  if (deleted && blank) return {Verdict::accepted, std::move(text), {}};
-  FieldCheck result = field.type() == field_type::skill
-                          ? check_skill(form.writer, form.keys, std::move(text), skills)
-                          : check_field(field, std::move(text), month);
-  if (result.verdict == Verdict::accepted && blank && field.is_important()) {
-    result.verdict = Verdict::refused;
-    result.message = field_message::important;
+  if (deleted && blank) return {history::Verdict::accepted, std::move(text), {}};
+  history::FieldCheck result = field.type() == field_type::skill
+                                   ? check_skill(form.writer, form.keys, std::move(text), skills)
+                                   : history::check_field(field, std::move(text), month);
+  if (result.verdict == history::Verdict::accepted && blank && field.is_important()) {
+    result.verdict = history::Verdict::refused;
+    result.message = history::field_message::important;
   }
   return result;
 }
@@ -47,7 +48,7 @@ void show_refusal(ScreenWriter& writer, platform::KeySource& keys, std::string_v
   writer.clear_row(23);
 }
 
-void edit_page(const FormKeys& form, PageState& page, SkillFiles& skills) {
+void edit_page(const FormKeys& form, history::PageState& page, history::SkillFiles& skills) {
   const bool enter_date_page = page.section() == records::form_section::enter_date;
   if (!enter_date_page) form.writer.print_at(24, 40, end_key_prompt, Role::emphasis, LineEnd::no);
   std::optional<int> month;  // the month last entered, for a day field
@@ -56,20 +57,21 @@ void edit_page(const FormKeys& form, PageState& page, SkillFiles& skills) {
   while (number != 0) {
     const FieldEditOutcome edited = edit_form_field(form, page, number);
     const bool deleted = edited.deleted || page.deleted(number);
-    FieldCheck result = check(form, page, number, edited.text, deleted, month, skills);
-    if (result.verdict == Verdict::undefined_type) {
+    history::FieldCheck result = check(form, page, number, edited.text, deleted, month, skills);
+    if (result.verdict == history::Verdict::undefined_type) {
       show_refusal(form.writer, form.keys, result.message);
       throw UndefinedFieldType();
     }
     page.set_value(number, result.value);
     show_value(form.writer, page, number);
-    if (result.verdict == Verdict::refused) {
+    if (result.verdict == history::Verdict::refused) {
       show_refusal(form.writer, form.keys, result.message);
       continue;  // the same field again
     }
     page.set_deleted(number, deleted && page.is_blank(number));
     if (page.value(number) != before) page.mark_change(number);
-    if (records::is_month_type(page.field(number).type())) month = month_value(page.value(number));
+    if (records::is_month_type(page.field(number).type()))
+      month = history::month_value(page.value(number));
     if (edited.move == FieldMove::end_page) break;
     const int next = step(page, number, edited.move == FieldMove::previous ? -1 : 1);
     if (next == 0 && edited.move == FieldMove::previous) continue;

@@ -3,8 +3,8 @@
 #include <stdexcept>
 
 #include "entry/form_field_editor.h"
-#include "entry/page_state.h"
-#include "entry/skill_files.h"
+#include "history/page_state.h"
+#include "history/skill_files.h"
 
 namespace vocato::entry {
 
@@ -24,7 +24,7 @@ class UndefinedFieldType : public std::runtime_error {
 // when the user presses End (the field it was pressed on is checked too)
 // or leaves the last field. `skills` checks skill fields. Throws
 // UndefinedFieldType after its message.
-void edit_page(const FormKeys& form, PageState& page, SkillFiles& skills);
+void edit_page(const FormKeys& form, history::PageState& page, history::SkillFiles& skills);
 
 // A refused value's message centred on row 23 and "Press any key to
 // continue" on row 22; after the key row 23 is cleared.

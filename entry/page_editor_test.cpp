@@ -74,7 +74,7 @@ class EditPageTest : public ::testing::TestWithParam<EditCase> {
 
 TEST_P(EditPageTest, EditsChecksAndMarks) {
   const EditCase& c = GetParam();
-  PageState page(5, 1, two_group_fields());
+  history::PageState page(5, 1, two_group_fields());
   for (const auto& [number, value] : c.loaded) page.set_value(number, value);
   f.program.machine.type(c.keys);
   edit_page(f.form_keys(), page, *f.skills);
@@ -169,7 +169,7 @@ INSTANTIATE_TEST_SUITE_P(
 // reminder on row 24; F1 shows the help and editing goes on where it was.
 TEST(EditPageScreen, HelpAndRemindersWhileEditing) {
   testing::FormFixture f;
-  PageState page(5, 1, two_group_fields());
+  history::PageState page(5, 1, two_group_fields());
   page.set_value(2, "Clerk");
   f.program.machine.type("ab<F1>c<End>");
   edit_page(f.form_keys(), page, *f.skills);
@@ -188,10 +188,11 @@ TEST(EditPageScreen, HelpAndRemindersWhileEditing) {
 // The "Enter Date" page has no help: F1 does nothing there.
 TEST(EditPageScreen, EnterDatePageHasNoHelp) {
   testing::FormFixture f;
-  PageState page(19, 1,
-                 testing::field_list({FieldDescriptor::key_field(20, 1, 1),
-                                      FieldDescriptor::data_field(2, 7, 43, 'M', '-', 0),
-                                      FieldDescriptor::data_field(2, 7, 46, 'Y', '-', 0)}));
+  history::PageState page(
+      19, 1,
+      testing::field_list({FieldDescriptor::key_field(20, 1, 1),
+                           FieldDescriptor::data_field(2, 7, 43, 'M', '-', 0),
+                           FieldDescriptor::data_field(2, 7, 46, 'Y', '-', 0)}));
   f.program.machine.type("0<F1>605");
   edit_page(f.form_keys(), page, *f.skills);
   EXPECT_EQ(f.help_shown, 0);

@@ -10,7 +10,7 @@
 namespace vocato::entry {
 
 void page_help(ScreenWriter& writer, platform::KeySource& keys, platform::Drives& drives,
-               const PageState& page, std::string_view person_name) {
+               const history::PageState& page, std::string_view person_name) {
   writer.clear_row(22);
   writer.clear_row(24);
   {

@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "common/screen_writer.h"
-#include "entry/page_state.h"
+#include "history/page_state.h"
 #include "platform/drives.h"
 #include "platform/keys.h"
 
@@ -16,6 +16,6 @@ namespace vocato::entry {
 // the same on both). A page the help file lacks shows nothing but the
 // prompt. Failures to read the file throw PlatformError.
 void page_help(ScreenWriter& writer, platform::KeySource& keys, platform::Drives& drives,
-               const PageState& page, std::string_view person_name);
+               const history::PageState& page, std::string_view person_name);
 
 }  // namespace vocato::entry

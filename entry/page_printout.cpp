@@ -21,7 +21,7 @@ void put_at(std::string& line, int col, std::string_view text) {
 
 // The column at which field `number` carries the field three places on, 0
 // when it carries none.
-int carry_column(const PageState& page, const records::FieldDescriptor& field) {
+int carry_column(const history::PageState& page, const records::FieldDescriptor& field) {
   const int section = page.section();
   if ((section == records::form_section::present_position_second_page ||
        section == records::form_section::past_position_second_page) &&
@@ -36,7 +36,8 @@ int carry_column(const PageState& page, const records::FieldDescriptor& field) {
 }  // namespace
 
 std::vector<std::string> printed_page_lines(std::span<const records::ScreenLine> lines,
-                                            const PageState& page, std::string_view person_name) {
+                                            const history::PageState& page,
+                                            std::string_view person_name) {
   std::vector<std::string> printed;
   std::set<int> carried;
   int next = 1;
@@ -83,7 +84,7 @@ std::vector<std::string> printed_page_lines(std::span<const records::ScreenLine>
 
 bool print_form_page(GuardedPrinter& printer, Toolkit& toolkit, const platform::DateTime& now,
                      bool continuous_paper, PrintCounters& counters, PrintScope scope,
-                     std::span<const records::ScreenLine> lines, const PageState& page,
+                     std::span<const records::ScreenLine> lines, const history::PageState& page,
                      std::string_view person_name) {
   if (scope == PrintScope::one_page && counters.pages == 0) {
     ready_printer_pause(toolkit, 24, 11, ready_printer_message, false);

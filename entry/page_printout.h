@@ -7,7 +7,7 @@
 
 #include "common/printing.h"
 #include "common/toolkit.h"
-#include "entry/page_state.h"
+#include "history/page_state.h"
 #include "records/screen_definitions.h"
 
 namespace vocato::entry {
@@ -24,7 +24,8 @@ namespace vocato::entry {
 // column 51; a carried field is passed over later. Trailing blanks are left
 // off.
 std::vector<std::string> printed_page_lines(std::span<const records::ScreenLine> lines,
-                                            const PageState& page, std::string_view person_name);
+                                            const history::PageState& page,
+                                            std::string_view person_name);
 
 // The counters of the printout for the whole run of the program: pages
 // printed, and lines since the last page header.
@@ -43,7 +44,7 @@ enum class PrintScope { one_page, everything };
 // header with " Data Entry " and the person's name, and the page's lines.
 bool print_form_page(GuardedPrinter& printer, Toolkit& toolkit, const platform::DateTime& now,
                      bool continuous_paper, PrintCounters& counters, PrintScope scope,
-                     std::span<const records::ScreenLine> lines, const PageState& page,
+                     std::span<const records::ScreenLine> lines, const history::PageState& page,
                      std::string_view person_name);
 
 // The pause before a printed page on single sheets, and before the first

@@ -28,10 +28,11 @@ TEST(PrintedPageLines, FillsTheValuesAndDashesUnderThem) {
   const std::vector<ScreenLine> lines = {line(1, " TRAINING"),
                                          line(3, " Year [yy]  Course [c______]"),
                                          line(4, " A line without fields")};
-  PageState page(4, 1,
-                 testing::field_list({FieldDescriptor::key_field(52, 1, 3),
-                                      FieldDescriptor::data_field(2, 3, 8, 'y', '-', 15),
-                                      FieldDescriptor::data_field(7, 3, 21, 'A', '-', 17)}));
+  history::PageState page(
+      4, 1,
+      testing::field_list({FieldDescriptor::key_field(52, 1, 3),
+                           FieldDescriptor::data_field(2, 3, 8, 'y', '-', 15),
+                           FieldDescriptor::data_field(7, 3, 21, 'A', '-', 17)}));
   page.set_value(2, "05");
   page.set_value(3, "Welding");
   const std::vector<std::string> expected = {
@@ -57,7 +58,7 @@ TEST(PrintedPageLines, SkillsOfAPositionsSecondPageSideBySide) {
     fields.push_back(FieldDescriptor::data_field(4, 4 + k, 39, 'S', '-', 21 + 2 * k));
   fields.push_back(FieldDescriptor::key_field(20, 6, 0));
   fields.push_back(FieldDescriptor::data_field(5, 8, 20, 'A', '-', 15));
-  PageState page(8, 1, testing::field_list(fields));
+  history::PageState page(8, 1, testing::field_list(fields));
   const char* values[] = {"", "P1", "P2", "P3", "S1", "S2", "S3", "", "Won"};
   for (int number = 2; number <= page.size(); ++number) page.set_value(number, values[number - 1]);
 
@@ -112,7 +113,7 @@ TEST_P(PrintFormPageTest, PausesAndAsksAsThePaperNeeds) {
   GuardedPrinter printer{*f.machine.printer, f.ctx.guard};
   PrintCounters counters{c.pages_before, 0};
   const std::vector<ScreenLine> lines = {line(1, " TITLE")};
-  PageState page(2, 1, testing::field_list({FieldDescriptor::key_field(50, 1, 1)}));
+  history::PageState page(2, 1, testing::field_list({FieldDescriptor::key_field(50, 1, 1)}));
   f.machine.type(c.keys);
   const bool printed = print_form_page(printer, f.ctx.toolkit, f.machine.clock.now(), c.continuous,
                                        counters, c.scope, lines, page, "Ann Lee");

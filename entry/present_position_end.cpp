@@ -9,6 +9,7 @@
 #include "entry/page_editor.h"
 #include "entry/save_abort_menu.h"
 #include "entry/section_list.h"
+#include "history/position_fold.h"
 #include "platform/platform_error.h"
 #include "records/record_types.h"
 #include "records/screen_definitions.h"
@@ -17,8 +18,6 @@ namespace vocato::entry {
 
 namespace {
 
-constexpr int entry_fields = 12;  // an Additional Past Positions entry
-constexpr int entries = 3;
 constexpr int folded_position = 6;  // the sixth past position has no page when a seventh comes
 
 int past_positions(const records::EntryTable& table) {
@@ -45,7 +44,7 @@ bool abort_asked(Toolkit& tk) {
 }
 
 // The "Enter Date" page and its menu; false when the user quits.
-bool enter_end_date(EntryRun& run, PageState& date) {
+bool enter_end_date(EntryRun& run, history::PageState& date) {
   Toolkit& tk = run.toolkit();
   run.draw_page(date);
   MenuRequest request;
@@ -74,8 +73,9 @@ bool enter_end_date(EntryRun& run, PageState& date) {
 // journals both; false when the user aborts.
 bool fold_sixth_position(EntryRun& run) {
   run.load_section(records::form_section::additional_past_positions);
-  const PageState first = run.load_page({records::form_section::past_position, folded_position});
-  const PageState second =
+  const history::PageState first =
+      run.load_page({records::form_section::past_position, folded_position});
+  const history::PageState second =
       run.load_page({records::form_section::past_position_second_page, folded_position});
   const records::HeaderRecord& header = run.session().header;
   const bool trained = header
@@ -84,7 +84,8 @@ bool fold_sixth_position(EntryRun& run) {
                            .training_mark() == 'Y';
   const std::vector<std::string> folded = fold_position(first, second, trained);
 
-  PageState additional = run.load_page({records::form_section::additional_past_positions, 1});
+  history::PageState additional =
+      run.load_page({records::form_section::additional_past_positions, 1});
   if (!add_folded_position(additional, folded, false)) {
     if (abort_asked(run.toolkit())) return false;
     add_folded_position(additional, folded, true);
@@ -97,81 +98,19 @@ bool fold_sixth_position(EntryRun& run) {
 
 }  // namespace
 
-std::vector<std::string> fold_position(const PageState& first_page, const PageState& second_page,
-                                       bool trained_others) {
-  std::vector<std::string> folded;
-  for (int number = 2; number <= 7; ++number) folded.push_back(first_page.value(number));
-  folded.push_back(second_page.value(2));
-  for (const int number : {21, 19, 20}) folded.push_back(first_page.value(number));
-  folded.emplace_back(trained_others ? "Y" : "N");
-  return folded;
-}
-
-bool add_folded_position(PageState& additional, const std::vector<std::string>& folded,
-                         bool drop_last) {
-  const auto& keys = additional.key_fields();
-  const auto filled = static_cast<int>(std::count_if(
-      keys.begin(), keys.end(), [&](int key) { return !additional.loaded_key(key).is_blank(); }));
-  if (filled >= entries && !drop_last) return false;
-  const int slot = std::min(filled + 1, entries);
-  const int key = entry_fields * (slot - 1) + 1;
-  if (key > additional.size()) return false;
-  for (int k = 0; k < entry_fields - 1 && key + 1 + k <= additional.size(); ++k) {
-    additional.set_value(key + 1 + k, folded[static_cast<std::size_t>(k)]);
-  }
-  additional.set_mark(key, ChangeMark::rekeyed);
-  return true;
-}
-
-PageState as_past_position(const PageState& present, const records::FieldList& past_fields,
-                           const std::string& end_month, const std::string& end_year) {
-  PageState past(records::form_section::past_position, 1, past_fields);
-  for (int number = 2; number <= past.size(); ++number) {
-    if (past.field(number).is_key()) continue;
-    if (number == 4) {
-      past.set_value(number, end_month);
-    } else if (number == 5) {
-      past.set_value(number, end_year);
-    } else {
-      const int from = number <= 3 ? number : number - 2;
-      if (from <= present.size()) past.set_value(number, present.value(from));
-    }
-  }
-  // Filed as new entries: a key of their own, whatever the old one was.
-  past.mark_all_groups(ChangeMark::rekeyed);
-  return past;
-}
-
-PageState as_past_second_page(const PageState& present, const records::FieldList& past_fields) {
-  PageState past(records::form_section::past_position_second_page, 1, past_fields);
-  for (int number = 1; number <= std::min(past.size(), present.size()); ++number) {
-    if (!past.field(number).is_key()) past.set_value(number, present.value(number));
-  }
-  past.mark_all_groups(ChangeMark::rekeyed);
-  return past;
-}
-
-PageState emptied(const PageState& page) {
-  PageState empty = page;
-  for (int number = 1; number <= empty.size(); ++number) {
-    if (!empty.field(number).is_key()) empty.set_value(number, "");
-  }
-  empty.mark_filed_groups(ChangeMark::changed);
-  return empty;
-}
-
 void end_present_position(EntryRun& run) {
   Toolkit& tk = run.toolkit();
   run.load_section(records::form_section::present_position);
   run.load_section(records::form_section::present_position_second_page);
-  if (!page_has_entries(run.session().table, {records::form_section::present_position, 1})) {
+  if (!history::page_has_entries(run.session().table,
+                                 {records::form_section::present_position, 1})) {
     tk.print_at(22, 10, "Present Position record does not exist...", Role::emphasis, LineEnd::no);
     next_key(tk, tk.keys());
     return;
   }
   run.ctx().guard.step([&] { open_journal(run.session(), run.ctx().drives()); });
-  PageState date(records::form_section::enter_date, 1,
-                 run.forms().field_list(records::form_section::enter_date));
+  history::PageState date(records::form_section::enter_date, 1,
+                          run.forms().field_list(records::form_section::enter_date));
   if (!enter_end_date(run, date)) {
     abort_session(run.session());
     return;
@@ -185,8 +124,8 @@ void end_present_position(EntryRun& run) {
       abort_session(run.session());
       return;
     }
-    const PageState first = run.load_page({records::form_section::present_position, 1});
-    const PageState second =
+    const history::PageState first = run.load_page({records::form_section::present_position, 1});
+    const history::PageState second =
         run.load_page({records::form_section::present_position_second_page, 1});
     run.journal_as_is(as_past_position(first,
                                        run.forms().field_list(records::form_section::past_position),
@@ -201,7 +140,7 @@ void end_present_position(EntryRun& run) {
     abort_session(run.session());
     return;
   }
-  sort_and_renumber(run.session().table);
+  history::sort_and_renumber(run.session().table);
 
   if (!save_changes(run)) {
     if (run_save_abort_menu(run) == SaveAbortChoice::more_changes) run_section_list(run);

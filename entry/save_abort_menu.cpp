@@ -19,7 +19,7 @@ bool save_changes(EntryRun& run) {
   Toolkit& tk = run.toolkit();
   tk.print_at(23, 30, "working ...", Role::emphasis, LineEnd::no);
   tk.flush();
-  const std::optional<FileFailure> failure =
+  const std::optional<history::FileFailure> failure =
       save_session(run.session(), run.files(), run.key_fields());
   tk.clear_row(23);
   if (!failure) return true;

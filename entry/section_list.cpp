@@ -42,8 +42,8 @@ int choose_item(EntryRun& run, const std::vector<std::string>& items) {
 
 }  // namespace
 
-std::optional<RunBounds> run_of_item(int item) {
-  if (item <= 1) return RunBounds{1, 17, false};
+std::optional<history::RunBounds> run_of_item(int item) {
+  if (item <= 1) return history::RunBounds{1, 17, false};
   if (item >= last_item) return std::nullopt;
   const int k = item - 1;
   const int section = k + (k >= 8 ? 1 : 0) + (k >= 10 ? 1 : 0);
@@ -51,7 +51,7 @@ std::optional<RunBounds> run_of_item(int item) {
   const int last = section == form::present_position ? form::present_position_second_page
                    : section == form::past_position  ? form::past_position_second_page
                                                      : section;
-  return RunBounds{section, last, true};
+  return history::RunBounds{section, last, true};
 }
 
 void run_section_list(EntryRun& run) {

@@ -10,12 +10,12 @@ namespace {
 TEST(RunOfItem, EachItemRunsItsSection) {
   const struct {
     int item;
-    std::optional<RunBounds> run;
+    std::optional<history::RunBounds> run;
   } cases[] = {
-      {1, RunBounds{1, 17, false}},  {2, RunBounds{1, 1, true}},
-      {8, RunBounds{7, 8, true}},    {9, RunBounds{9, 9, true}},
-      {10, RunBounds{10, 11, true}}, {11, RunBounds{12, 12, true}},
-      {16, RunBounds{17, 17, true}}, {17, std::nullopt},
+      {1, history::RunBounds{1, 17, false}},  {2, history::RunBounds{1, 1, true}},
+      {8, history::RunBounds{7, 8, true}},    {9, history::RunBounds{9, 9, true}},
+      {10, history::RunBounds{10, 11, true}}, {11, history::RunBounds{12, 12, true}},
+      {16, history::RunBounds{17, 17, true}}, {17, std::nullopt},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.item);

@@ -21,7 +21,7 @@ MenuRequest page_menu_request() {
 
 // The page menu until the user leaves the page; Update, Print and F1 come
 // back to it on the same item.
-Leave page_menu(EntryRun& run, PageState& page) {
+Leave page_menu(EntryRun& run, history::PageState& page) {
   MenuRequest request = page_menu_request();
   for (;;) {
     const MenuResult result = run.toolkit().lightbar_menu(request);
@@ -51,30 +51,31 @@ Leave page_menu(EntryRun& run, PageState& page) {
 // Where printing everything goes from a page without entries: a past
 // position's second page leads on to the next position, any other page
 // ends its section (the positions' pages end the past positions).
-std::optional<PagePosition> after_empty_page(PagePosition at, const RunBounds& bounds,
-                                             const PageCounts& counts) {
+std::optional<history::PagePosition> after_empty_page(history::PagePosition at,
+                                                      const history::RunBounds& bounds,
+                                                      const history::PageCounts& counts) {
   namespace section = records::form_section;
   if (at.section == section::past_position_second_page) return page_after(at, bounds, counts);
   const int next =
       at.section == section::past_position ? section::additional_past_positions : at.section + 1;
   if (next > bounds.last_section) return std::nullopt;
-  return PagePosition{next, 1};
+  return history::PagePosition{next, 1};
 }
 
 }  // namespace
 
-void run_sections(EntryRun& run, const RunBounds& bounds, RunMode mode) {
+void run_sections(EntryRun& run, const history::RunBounds& bounds, RunMode mode) {
   const bool printing = mode == RunMode::print_everything;
   if (!printing) run.ctx().guard.step([&] { open_journal(run.session(), run.ctx().drives()); });
-  const PageCounts counts = run.page_counts();
-  std::optional<PagePosition> at = PagePosition{bounds.first_section, 1};
+  const history::PageCounts counts = run.page_counts();
+  std::optional<history::PagePosition> at = history::PagePosition{bounds.first_section, 1};
   while (at) {
     run.load_section(at->section);
     if (printing && at->section != 1 && !page_has_entries(run.session().table, *at)) {
       at = after_empty_page(*at, bounds, counts);
       continue;
     }
-    PageState page = run.load_page(*at);
+    history::PageState page = run.load_page(*at);
     run.draw_page(page);
     if (printing) {
       if (!run.print(page, PrintScope::everything)) return;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "entry/entry_run.h"
-#include "entry/page_order.h"
+#include "history/page_order.h"
 
 namespace vocato::entry {
 
@@ -13,6 +13,6 @@ enum class RunMode { update, print_everything };
 // (Forward Page, Back Page, Update, Print, Quit), and journalled when it is
 // left. Printing everything goes through the pages with entries without a
 // menu and journals nothing; X at a page's Exit prompt stops it.
-void run_sections(EntryRun& run, const RunBounds& bounds, RunMode mode);
+void run_sections(EntryRun& run, const history::RunBounds& bounds, RunMode mode);
 
 }  // namespace vocato::entry

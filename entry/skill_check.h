@@ -3,8 +3,8 @@
 #include <string>
 
 #include "common/screen_writer.h"
-#include "entry/field_checks.h"
-#include "entry/skill_files.h"
+#include "history/field_checks.h"
+#include "history/skill_files.h"
 #include "platform/keys.h"
 
 namespace vocato::entry {
@@ -26,7 +26,7 @@ inline constexpr std::string_view add_question =
 // written (the files stay as they were). The invalid-skill text a stored skill
 // shows is accepted as it stands, so a skill the catalogs no longer hold
 // keeps its code until its group changes.
-FieldCheck check_skill(ScreenWriter& writer, platform::KeySource& keys, std::string value,
-                       SkillFiles& skills);
+history::FieldCheck check_skill(ScreenWriter& writer, platform::KeySource& keys, std::string value,
+                                history::SkillFiles& skills);
 
 }  // namespace vocato::entry

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "common/test_support/screen_text.h"
-#include "entry/stored_values.h"
 #include "entry/test_support/form_fixture.h"
+#include "history/stored_values.h"
 #include "platform/fault_injector.h"
 #include "records/catalog_slot.h"
 #include "records/skill_files.h"
@@ -19,7 +19,7 @@ using vocato::testing::text_at;
 
 class SkillCheckTest : public ::testing::Test {
  protected:
-  FieldCheck check(const std::string& typed, const std::string& keys = "") {
+  history::FieldCheck check(const std::string& typed, const std::string& keys = "") {
     f.program.machine.type(keys);
     return check_skill(f.program.ctx.toolkit, f.program.keys, padded_skill_name(typed), *f.skills);
   }
@@ -41,22 +41,22 @@ class SkillCheckTest : public ::testing::Test {
 };
 
 TEST_F(SkillCheckTest, AKnownSkillInLowerCaseIsAcceptedAsTyped) {
-  const FieldCheck result = check("public speaking");
-  EXPECT_EQ(result.verdict, Verdict::accepted);
+  const history::FieldCheck result = check("public speaking");
+  EXPECT_EQ(result.verdict, history::Verdict::accepted);
   EXPECT_EQ(result.value, padded_skill_name("public speaking"));
   EXPECT_FALSE(asked());
 }
 
 TEST_F(SkillCheckTest, BlankAndTheInvalidSkillTextPassWithoutAQuestion) {
-  EXPECT_EQ(check("").verdict, Verdict::accepted);
-  EXPECT_EQ(check(std::string(invalid_skill_text)).verdict, Verdict::accepted);
+  EXPECT_EQ(check("").verdict, history::Verdict::accepted);
+  EXPECT_EQ(check(std::string(history::invalid_skill_text)).verdict, history::Verdict::accepted);
   EXPECT_FALSE(asked());
 }
 
 TEST_F(SkillCheckTest, AddingASkillWritesTheCatalogAndTheTableWithOneCode) {
-  const FieldCheck result = check("beekeeping", "y");
+  const history::FieldCheck result = check("beekeeping", "y");
   EXPECT_TRUE(asked());
-  EXPECT_EQ(result.verdict, Verdict::accepted);
+  EXPECT_EQ(result.verdict, history::Verdict::accepted);
   EXPECT_EQ(result.value, padded_skill_name("BEEKEEPING"));
   EXPECT_EQ(text_at(f.program.machine.screen, 23, 1, 77), std::string(77, ' '));
 
@@ -68,15 +68,15 @@ TEST_F(SkillCheckTest, AddingASkillWritesTheCatalogAndTheTableWithOneCode) {
   // The skill is on file now: typed again it needs no question.
   f.reopen_skills();
   const std::size_t waits = f.program.keys.waits();
-  EXPECT_EQ(check("Beekeeping").verdict, Verdict::accepted);
+  EXPECT_EQ(check("Beekeeping").verdict, history::Verdict::accepted);
   EXPECT_EQ(f.program.keys.waits(), waits);
 }
 
 TEST_F(SkillCheckTest, AnsweringNoRefusesWithoutAMessageAndWritesNothing) {
   const std::string catalog = file("LEE.CAT");
   const std::string table = file("TMP.SKL");
-  const FieldCheck result = check("beekeeping", "n");
-  EXPECT_EQ(result.verdict, Verdict::refused);
+  const history::FieldCheck result = check("beekeeping", "n");
+  EXPECT_EQ(result.verdict, history::Verdict::refused);
   EXPECT_EQ(result.message, "");
   EXPECT_EQ(result.value, padded_skill_name("BEEKEEPING"));
   EXPECT_EQ(file("LEE.CAT"), catalog);
@@ -89,12 +89,13 @@ TEST_F(SkillCheckTest, ADiskFullOfTheSkillLeavesBothFilesAsTheyWere) {
   const std::string catalog = file("LEE.CAT");
   const std::string table = file("TMP.SKL");
   f.program.machine.faults.fail(platform::Operation::write, "TMP.SKL", 61);
-  const FieldCheck result = check("beekeeping", "y");
-  EXPECT_EQ(result.verdict, Verdict::refused);
+  const history::FieldCheck result = check("beekeeping", "y");
+  EXPECT_EQ(result.verdict, history::Verdict::refused);
   EXPECT_EQ(result.message, "Your User Catalog could not be written: the disk is full.");
   EXPECT_EQ(file("LEE.CAT"), catalog);
   EXPECT_EQ(file("TMP.SKL"), table);
-  EXPECT_EQ(check("beekeeping", "y").verdict, Verdict::accepted) << "the files are open again";
+  EXPECT_EQ(check("beekeeping", "y").verdict, history::Verdict::accepted)
+      << "the files are open again";
 }
 
 TEST_F(SkillCheckTest, AFullUserCatalogRefusesWithItsMessage) {
@@ -103,8 +104,8 @@ TEST_F(SkillCheckTest, AFullUserCatalogRefusesWithItsMessage) {
   f.skills.reset();
   testing::write_user_catalog(*f.program.machine.drives, "A:LEE.CAT", full);
   f.reopen_skills();
-  const FieldCheck result = check("beekeeping");
-  EXPECT_EQ(result.verdict, Verdict::refused);
+  const history::FieldCheck result = check("beekeeping");
+  EXPECT_EQ(result.verdict, history::Verdict::refused);
   EXPECT_EQ(result.message, skill_message::catalog_full);
   EXPECT_FALSE(asked());
 }

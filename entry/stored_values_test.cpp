@@ -1,4 +1,4 @@
-#include "entry/stored_values.h"
+#include "history/stored_values.h"
 
 #include <gtest/gtest.h>
 
@@ -43,7 +43,7 @@ records::FieldList concurrent_fields() {
 class StoredValuesTest : public ::testing::Test {
  protected:
   testing::FormFixture f;
-  PageState page{9, 1, concurrent_fields()};
+  history::PageState page{9, 1, concurrent_fields()};
 };
 
 TEST_F(StoredValuesTest, DecodesEachTypeBackToItsScreenForm) {
@@ -65,7 +65,7 @@ TEST_F(StoredValuesTest, DecodesEachTypeBackToItsScreenForm) {
       {5, "  "},
       {6, "Organist" + std::string(15, ' ')},
       {7, "TYPING" + std::string(14, ' ')},
-      {8, std::string(invalid_skill_text)},
+      {8, std::string(history::invalid_skill_text)},
       {9, std::string(20, ' ')},
       {10, "00"},  // the year 2000 shows as 00; only a stored 0 is blank
       {11, "     "},
@@ -84,10 +84,11 @@ TEST_F(StoredValuesTest, ADateOfTheNineteenHundredsKeepsItsTwoDigits) {
 }
 
 TEST(StoredValues, DemographicsAreTheHeaderTextWithNulsBlank) {
-  PageState page(1, 1,
-                 testing::field_list({FieldDescriptor::key_field(10, 1, 1),
-                                      FieldDescriptor::data_field(4, 3, 20, 'A', 'M', 71),
-                                      FieldDescriptor::data_field(3, 4, 20, 'A', '-', 197)}));
+  history::PageState page(
+      1, 1,
+      testing::field_list({FieldDescriptor::key_field(10, 1, 1),
+                           FieldDescriptor::data_field(4, 3, 20, 'A', 'M', 71),
+                           FieldDescriptor::data_field(3, 4, 20, 'A', '-', 197)}));
   records::HeaderRecord header;
   header.set_text(records::bytes_at(71, 74), "Main");
   header.set_text(records::bytes_at(197, 198), "ab");  // byte 199 stays NUL
@@ -100,13 +101,14 @@ TEST(StoredValues, DemographicsAreTheHeaderTextWithNulsBlank) {
 // their own page; deleted entries are passed over.
 TEST(StoredValues, RowsFillTheGroupsOfTheirPage) {
   testing::FormFixture f;
-  PageState page(16, 1,
-                 testing::field_list({FieldDescriptor::key_field(80, 1, 1),
-                                      FieldDescriptor::data_field(10, 3, 10, 'A', '-', 15),
-                                      FieldDescriptor::key_field(80, 2, 0),
-                                      FieldDescriptor::data_field(10, 4, 10, 'A', '-', 15),
-                                      FieldDescriptor::key_field(80, 3, 0),
-                                      FieldDescriptor::data_field(10, 5, 10, 'A', '-', 15)}));
+  history::PageState page(
+      16, 1,
+      testing::field_list({FieldDescriptor::key_field(80, 1, 1),
+                           FieldDescriptor::data_field(10, 3, 10, 'A', '-', 15),
+                           FieldDescriptor::key_field(80, 2, 0),
+                           FieldDescriptor::data_field(10, 4, 10, 'A', '-', 15),
+                           FieldDescriptor::key_field(80, 3, 0),
+                           FieldDescriptor::data_field(10, 5, 10, 'A', '-', 15)}));
   std::map<long, std::string> texts;
   records::EntryTable table;
   const auto add = [&](const RecordKey& k, int section, int occurrence, const std::string& text,
@@ -124,7 +126,7 @@ TEST(StoredValues, RowsFillTheGroupsOfTheirPage) {
   add(key(80, 1, 2), 16, 1, "second one");
   add(key(20, 3), 7, 1, "other section");
 
-  const RowRecord record_of = [&](const records::EntryRow& row) {
+  const history::RowRecord record_of = [&](const records::EntryRow& row) {
     HistoryRecord record;
     record.set_text(records::bytes_at(15, 24), texts.at(row.record));
     return std::optional(record);

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <optional>
 
-#include "entry/page_state.h"
-#include "entry/present_position_end.h"
+#include "history/page_state.h"
+#include "history/position_fold.h"
 #include "interchange/document_reader.h"
 #include "interchange/field_bindings.h"
 #include "interchange/item_import.h"
@@ -265,7 +265,7 @@ class DocumentTypist {
       return;
     }
     const auto page_of = [&](int section_number) {
-      entry::PageState page(section_number, 1, layouts_(section_number).page_fields());
+      history::PageState page(section_number, 1, layouts_(section_number).page_fields());
       if (const auto found = work.entries.find(section_number); found != work.entries.end()) {
         for (int n = 1; n < static_cast<int>(found->second.fields.size()); ++n) {
           if (!page.field(n).is_key()) page.set_value(n, found->second.text(n));
@@ -273,12 +273,12 @@ class DocumentTypist {
       }
       return page;
     };
-    const entry::PageState first = page_of(section::past_position);
-    const entry::PageState second = page_of(section::past_position_skills);
+    const history::PageState first = page_of(section::past_position);
+    const history::PageState second = page_of(section::past_position_skills);
     const int training =
         bindings::position_second_page(section::past_position_skills).back().fields[0];
     const bool trained = !second.is_blank(training) || !second.is_blank(training + 1);
-    const std::vector<std::string> folded = entry::fold_position(first, second, trained);
+    const std::vector<std::string> folded = history::fold_position(first, second, trained);
     TypedEntry entry = blank_entry(layout, work.pointer);
     for (std::size_t k = 0; k < folded.size() && k + 2 < entry.fields.size(); ++k)
       entry.fields[k + 2] = {folded[k], work.pointer};

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "entry/field_checks.h"
+#include "history/field_checks.h"
 #include "interchange/pc_text.h"
 #include "interchange/resume_date.h"
 #include "platform/message_text.h"
@@ -234,8 +234,8 @@ class BindingTypist {
   // A value the form's own field check accepts, as it keeps it ("8" in a
   // two-digit number becomes "08"); a refused one is left out.
   void type_checked(int number, const Located& value, std::string typed) {
-    entry::FieldCheck check = entry::check_field(layout_.field(number), std::move(typed), {});
-    if (check.verdict != entry::Verdict::accepted) {
+    history::FieldCheck check = history::check_field(layout_.field(number), std::move(typed), {});
+    if (check.verdict != history::Verdict::accepted) {
       report_.add(value.pointer, "left out: " + in_quotes(value.text) +
                                      " does not fit the field (" + check.message + ")");
       return;

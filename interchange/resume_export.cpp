@@ -2,14 +2,14 @@
 
 #include <algorithm>
 
-#include "build/history_fields.h"
-#include "build/skill_tally.h"
 #include "common/text.h"
+#include "history/skill_tally.h"
 #include "interchange/field_bindings.h"
 #include "interchange/form_sections.h"
 #include "platform/cp437.h"
 #include "platform/file_commit.h"
 #include "records/byte_field.h"
+#include "records/history_fields.h"
 #include "records/person_files.h"
 
 namespace vocato::interchange {
@@ -23,7 +23,7 @@ constexpr const char* private_facts_note =
     "/basics: the sex and birth date are left out: they are kept for the person's own records only";
 
 // The record type each section's entries are filed under.
-namespace type = build::fields::type;
+namespace type = records::fields::type;
 
 // "4 years 2 months", "1 year", "5 months".
 std::string experience_text(int months) {
@@ -38,7 +38,7 @@ std::string experience_text(int months) {
 }
 
 // The kinds of records that use a skill, from the marks of its tally row.
-ordered_json skill_keywords(const build::TallyRow& row) {
+ordered_json skill_keywords(const history::TallyRow& row) {
   ordered_json keywords = ordered_json::array();
   const auto add_if = [&](bool used, const char* kind) {
     if (used) keywords.push_back(kind);
@@ -194,10 +194,10 @@ class DocumentWriter {
   }
 
   ordered_json skills() {
-    const build::SkillTally tally = build::tally_skills(
+    const history::SkillTally tally = history::tally_skills(
         person_.header, today_, [this](std::int16_t code) { return skills_.record_of_code(code); });
-    std::vector<const build::TallyRow*> rows;
-    for (const build::TallyRow& row : tally) {
+    std::vector<const history::TallyRow*> rows;
+    for (const history::TallyRow& row : tally) {
       if (row.skill_ref == 0) {
         notes_.push_back(
             "/skills: the skills the catalogs no longer hold are left out of the tally");
@@ -206,11 +206,11 @@ class DocumentWriter {
       rows.push_back(&row);
     }
     std::stable_sort(rows.begin(), rows.end(),
-                     [](const build::TallyRow* a, const build::TallyRow* b) {
+                     [](const history::TallyRow* a, const history::TallyRow* b) {
                        return a->total_months > b->total_months;
                      });
     ordered_json list = ordered_json::array();
-    for (const build::TallyRow* row : rows) {
+    for (const history::TallyRow* row : rows) {
       const std::string name = skills_.name_of_record(row->skill_ref);
       if (name.empty()) continue;
       ordered_json skill = ordered_json::object();

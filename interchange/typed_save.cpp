@@ -5,25 +5,26 @@
 #include <vector>
 
 #include "common/text.h"
-#include "entry/entry_rows.h"
-#include "entry/entry_session.h"
-#include "entry/group_journal.h"
-#include "entry/page_journal.h"
-#include "entry/page_order.h"
-#include "entry/page_state.h"
-#include "entry/session_save.h"
-#include "pick/person_code.h"
+#include "history/entry_rows.h"
+#include "history/entry_session.h"
+#include "history/group_journal.h"
+#include "history/page_journal.h"
+#include "history/page_order.h"
+#include "history/page_state.h"
+#include "history/session_save.h"
 #include "records/catalog_slot.h"
 #include "records/field_descriptor.h"
 #include "records/header_record.h"
 #include "records/index_entry.h"
+#include "records/letter_case.h"
+#include "records/person_code.h"
 
 namespace vocato::interchange {
 
 namespace {
 
-using entry::ChangeMark;
-using entry::PageState;
+using history::ChangeMark;
+using history::PageState;
 
 // The other page of a position, journalled after a page whose key changed.
 int companion_of(int section_number) {
@@ -52,21 +53,21 @@ class FormsTypist {
   records::SavedPerson save() {
     for (const TypedValue& name : history_.user_catalog) known_skill(name);
     const records::HeaderRecord created = new_person_header();
-    session_ = entry::begin_session(created);
-    session_.journal = entry::Journal::in_memory();
+    session_ = history::begin_session(created);
+    session_.journal = history::Journal::in_memory();
 
-    const entry::RunBounds all_sections{section::demographics, section::objective, false};
-    const entry::PageCounts counts = [this](int s) { return layouts_(s).pages(); };
-    for (std::optional<entry::PagePosition> at = entry::PagePosition{section::demographics, 1}; at;
-         at = entry::page_after(*at, all_sections, counts)) {
+    const history::RunBounds all_sections{section::demographics, section::objective, false};
+    const history::PageCounts counts = [this](int s) { return layouts_(s).pages(); };
+    for (std::optional<history::PagePosition> at = history::PagePosition{section::demographics, 1};
+         at; at = history::page_after(*at, all_sections, counts)) {
       load_section(at->section);
       journal(typed_page(*at));
     }
     for (const TypedValue& name : history_.more_skills) known_skill(name);
 
-    entry::SavedFiles saved =
-        entry::compute_save(session_, session_.journal.records(),
-                            {created.bytes().begin(), created.bytes().end()}, {}, {});
+    history::SavedFiles saved =
+        history::compute_save(session_, session_.journal.records(),
+                              {created.bytes().begin(), created.bytes().end()}, {}, {});
     records::SavedPerson person{std::move(saved.header_file), std::move(saved.history),
                                 std::move(saved.index)};
     const auto names = skills_.user_catalog();
@@ -86,7 +87,7 @@ class FormsTypist {
     const auto width = static_cast<std::size_t>(records::HeaderRecord::name_field.width);
     const std::string typed = padded(history_.name.text, width);
     records::HeaderRecord header =
-        records::HeaderRecord::for_new_person(pick::person_code(typed), typed);
+        records::HeaderRecord::for_new_person(records::person_code(typed), typed);
     for (int g = 1; g <= records::HeaderRecord::catalog_codes.count; ++g) {
       const auto chosen = static_cast<std::size_t>(g - 1);
       header.set_catalog_code(
@@ -116,9 +117,9 @@ class FormsTypist {
 
   // The page filled with the entries typed into it, each group that holds
   // a value marked as the form marks a typed group.
-  PageState typed_page(entry::PagePosition at) {
+  history::PageState typed_page(history::PagePosition at) {
     const SectionLayout& layout = layouts_(at.section);
-    PageState page(at.section, at.page, forms_.field_list(at.section));
+    history::PageState page(at.section, at.page, forms_.field_list(at.section));
     const auto found = history_.sections.find(at.section);
     if (found == history_.sections.end()) return page;
     const std::vector<TypedEntry>& entries = found->second;
@@ -144,26 +145,27 @@ class FormsTypist {
   // page of it; a new person has none, but the table is sorted again.
   void load_section(int section_number) {
     if (section_number == section::demographics) return;
-    entry::load_section(session_, no_index_, section_number,
-                        entry::key_fields_of(forms_.field_list(section_number)));
+    history::load_section(session_, no_index_, section_number,
+                          history::key_fields_of(forms_.field_list(section_number)));
   }
 
   // The page left, as data entry journals it.
-  void journal(const PageState& page) {
+  void journal(const history::PageState& page) {
     if (page.section() == section::demographics) {
-      entry::store_demographics(session_, page.journal_view());
+      history::store_demographics(session_, page.journal_view());
     } else {
-      const entry::StoringRules rules{&skills_.table(), clock_year_};
-      const entry::PageJournalled done = entry::journal_page(session_, page.journal_view(), rules);
+      const history::StoringRules rules{&skills_.table(), clock_year_};
+      const history::PageJournalled done =
+          history::journal_page(session_, page.journal_view(), rules);
       if (const int other = companion_of(page.section()); done.position_rekeyed && other != 0) {
         // A new person's other page of the position comes after this one
         // in the run, so nothing is filed on it yet: it is journalled empty.
         load_section(other);
-        const PageState companion(other, page.occurrence(), forms_.field_list(other));
-        entry::journal_page(session_, companion.journal_view(true), rules);
+        const history::PageState companion(other, page.occurrence(), forms_.field_list(other));
+        history::journal_page(session_, companion.journal_view(true), rules);
       }
     }
-    entry::sort_and_renumber(session_.table);
+    history::sort_and_renumber(session_.table);
   }
 
   const TypedHistory& history_;
@@ -172,7 +174,7 @@ class FormsTypist {
   PersonSkills& skills_;
   int clock_year_;
   ImportReport& report_;
-  entry::EntrySession session_;
+  history::EntrySession session_;
   // The new person's index, empty.
   const platform::RecordFile no_index_ = platform::RecordFile::in_memory(records::IndexEntry::size);
 };

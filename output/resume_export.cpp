@@ -6,6 +6,7 @@
 #include "platform/dos_name.h"
 #include "platform/platform_error.h"
 #include "records/byte_field.h"
+#include "records/letter_case.h"
 
 namespace vocato::output {
 

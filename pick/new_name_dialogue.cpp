@@ -3,10 +3,11 @@
 #include <algorithm>
 
 #include "common/text.h"
-#include "pick/person_code.h"
 #include "pick/person_header.h"
 #include "pick/pick_traps.h"
+#include "records/letter_case.h"
 #include "records/new_person_files.h"
+#include "records/person_code.h"
 #include "records/person_files.h"
 
 namespace vocato::pick {
@@ -62,7 +63,8 @@ PersonChoice new_name_dialogue(ProgramContext& ctx, const std::vector<std::strin
   const std::string typed = tk.edit_fixed_field(17, 48, name_width, std::string(name_width, ' '));
   tk.print_at(17, 1, blank_line, Role::current, LineEnd::no);
 
-  PersonChoice person{records::HeaderRecord::for_new_person(person_code(typed), typed), true};
+  PersonChoice person{records::HeaderRecord::for_new_person(records::person_code(typed), typed),
+                      true};
   ctx.session.person_name = trimmed_right(typed);
 
   for (;;) {

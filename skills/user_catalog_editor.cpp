@@ -4,6 +4,7 @@
 #include <string>
 
 #include "common/text.h"
+#include "records/letter_case.h"
 #include "records/skill_record.h"
 #include "skills/catalog_screen.h"
 

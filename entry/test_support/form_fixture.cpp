@@ -78,7 +78,7 @@ FormFixture::FormFixture() {
 
 void FormFixture::reopen_skills() {
   skills.reset();
-  skills = std::make_unique<SkillFiles>(*program.machine.drives, 'A', 'A', "LEE");
+  skills = std::make_unique<history::SkillFiles>(*program.machine.drives, 'A', 'A', "LEE");
 }
 
 FormKeys FormFixture::form_keys() {

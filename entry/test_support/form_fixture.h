@@ -9,9 +9,9 @@
 
 #include "common/test_support/program_fixture.h"
 #include "entry/form_field_editor.h"
-#include "entry/page_state.h"
-#include "entry/skill_files.h"
-#include "entry/test_support/entry_fixture.h"
+#include "history/page_state.h"
+#include "history/skill_files.h"
+#include "history/test_support/history_fixture.h"
 #include "platform/drives.h"
 #include "records/field_descriptor.h"
 #include "records/screen_definitions.h"
@@ -48,7 +48,7 @@ struct FormFixture {
   void reopen_skills();
 
   vocato::testing::ProgramFixture program;
-  std::unique_ptr<SkillFiles> skills;
+  std::unique_ptr<history::SkillFiles> skills;
   int help_shown = 0;
 };
 

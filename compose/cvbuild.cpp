@@ -1,0 +1,172 @@
+#include "compose/cvbuild.h"
+
+#include <optional>
+#include <string>
+
+#include "common/help_text.h"
+#include "compose/composition.h"
+#include "compose/person_records.h"
+#include "compose/resume_formats.h"
+#include "compose/resume_skills.h"
+#include "compose/resume_text_file.h"
+#include "compose/section_screen.h"
+#include "compose/section_writers.h"
+#include "compose/targeted_skills_screen.h"
+#include "platform/file_commit.h"
+#include "records/dates.h"
+#include "records/help_text_record.h"
+#include "records/person_files.h"
+#include "records/skill_files.h"
+#include "records/skill_record.h"
+
+namespace vocato::compose {
+
+namespace {
+
+using records::PersonFile;
+
+// CVBUILD for one start: the files it opens at the start, the menu places
+// it keeps, and the format screen it always returns to.
+class ResumeComposer {
+ public:
+  ResumeComposer(SessionBlock& session, SystemContext& system) : ctx_(session, system) {}
+
+  void run() {
+    ctx_.toolkit.hide_cursor();
+    // What an interrupted save left is finished or undone before the
+    // person's files are read.
+    ctx_.guard.step([&] {
+      platform::recover_interrupted_commits(ctx_.drives(), data_drive_letter(ctx_.session));
+    });
+    ctx_.guard.step(
+        [&] { help_ = HelpTextFile::open(ctx_.drives(), records::resume_help_file_name); });
+    const char skill_drive = skill_drive_letter(ctx_.session);
+    skills_.emplace(
+        ctx_.guard,
+        open(records::skill_index_file_name(skill_drive), records::SkillIndexEntry::size),
+        open(records::skill_table_file_name(skill_drive), records::SkillRecord::size));
+    person_.emplace(ctx_.guard, open_person(PersonFile::index), open_person(PersonFile::history));
+    header_file_ = open_person(PersonFile::header);
+    for (;;) format_screen();
+  }
+
+ private:
+  platform::RecordFile open(std::string_view name, std::size_t record_length) {
+    platform::RecordFile file;
+    ctx_.guard.step(
+        [&] { file = ctx_.drives().open(name, record_length, platform::OpenMode::random); });
+    return file;
+  }
+  platform::RecordFile open_person(PersonFile which) {
+    return open(
+        records::person_file_name(data_drive_letter(ctx_.session), ctx_.session.file_name, which),
+        records::record_length_of(which));
+  }
+
+  records::HeaderRecord read_header() {
+    records::HeaderRecord header;
+    if (header_file_.is_open()) ctx_.guard.step([&] { header.read_from(header_file_, 1); });
+    return header;
+  }
+
+  void format_screen() {
+    Toolkit& tk = ctx_.toolkit;
+    tk.clear_screen();
+    tk.set_frame();
+    tk.draw_box(6, 4, 17, 75);
+    tk.set_normal();
+    tk.print_at(6, 28, " Vocato!  Print/Display ", Role::bar);
+    tk.print_at(8, 8, "There are three resume formats available:");
+    MenuRequest menu;
+    menu.items = {"Standard (Chronology)", "Accomplishments", "Targeted Skills", "Quit"};
+    menu.hot_letters = "SATQ";
+    menu.top_row = 9;
+    menu.left_col = 28;
+    menu.vertical = true;
+    menu.allow_f1 = true;
+    menu.resume = true;
+    menu.selection = places_.format;
+    const MenuResult chosen = tk.lightbar_menu(menu);
+    places_.format = chosen.selection;
+    if (chosen.help_asked()) {
+      show_help(tk, help_, chosen.selection, 1, 22);
+      return;
+    }
+    if (chosen.selection == format_count + 1) {
+      tk.clear_screen();
+      ctx_.hand_over("CVHUB");
+      return;
+    }
+    const records::HeaderRecord header = read_header();
+    SessionBlock& session = ctx_.session;
+    session.resume_name_line = session.person_name;
+    if (session.resume_name_line.size() < 31) session.resume_name_line.resize(31, ' ');
+    tk.clear_screen();
+    if (!compose(resume_format(chosen.selection), header)) return;
+    tk.clear_screen();
+    session.menu_reached = 1;
+    ctx_.hand_over("CVOUTPUT");
+  }
+
+  // One format run; false when it ended by Quit or "Choose another format".
+  bool compose(const ResumeFormat& format, const records::HeaderRecord& header) {
+    SessionBlock& session = ctx_.session;
+    session.resume_format_title = std::string(format.title);
+    history::SkillTally tally =
+        history::tally_skills(header, records::stored_today(ctx_.platform.clock.now()),
+                              [&](std::int16_t code) { return skills_->record_of_code(code); });
+    session.skill_count = static_cast<std::int16_t>(tally.size());
+    const auto order = choose_sections(ctx_.toolkit, format, help_, places_);
+    if (!order) return false;
+
+    ResumeTextFile text_file(ctx_);
+    ResumeWriter writer(text_file);
+    write_resume_header(writer, header, session.resume_name_line);
+    TargetedFilter filter;
+    if (format.targeted()) {
+      const auto targeted =
+          ask_targeted_skills(ctx_.toolkit, *skills_, tally, session.resume_name_line);
+      if (!targeted) {
+        text_file.discard();
+        return false;
+      }
+      targeted_reorder(tally, *targeted);
+      session.skill_count = static_cast<std::int16_t>(tally.size());
+      filter = targeted_filter_of(tally);
+    }
+    Composition composition(ctx_, *person_, header, *skills_, tally, writer, filter);
+    for (const int section : *order) {
+      if (section >= 1 && static_cast<std::size_t>(section) <= format.sections.size()) {
+        format.sections[static_cast<std::size_t>(section - 1)].writer(composition);
+      }
+    }
+    text_file.close();
+    return true;
+  }
+
+  TargetedFilter targeted_filter_of(const history::SkillTally& tally) const {
+    std::vector<long> references;
+    std::vector<std::int16_t> codes;
+    for (const history::TallyRow& row : tally) {
+      references.push_back(row.skill_ref);
+      codes.push_back(skills_->code_at(row.skill_ref));
+    }
+    return TargetedFilter(std::move(references), std::move(codes));
+  }
+
+  ProgramContext ctx_;
+  HelpTextFile help_{platform::RecordFile{}};  // a help file that is missing shows blank lines
+  std::optional<ResumeSkills> skills_;
+  std::optional<PersonRecords> person_;
+  platform::RecordFile header_file_;
+  MenuPlaces places_;
+};
+
+}  // namespace
+
+void run_cvbuild(SessionBlock& session, SystemContext& system) {
+  ResumeComposer composer(session, system);
+  composer.run();
+}
+
+}  // namespace vocato::compose

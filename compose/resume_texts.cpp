@@ -1,0 +1,61 @@
+#include "compose/resume_texts.h"
+
+#include <algorithm>
+#include <array>
+#include <utility>
+
+#include "records/byte_field.h"
+
+namespace vocato::compose {
+
+namespace {
+
+// Small letters of the PC character set and their capitals.
+constexpr std::array<std::pair<unsigned char, unsigned char>, 8> pc_capitals{{
+    {135, 128},  // ç
+    {129, 154},  // ü
+    {130, 144},  // é
+    {132, 142},  // ä
+    {134, 143},  // å
+    {145, 146},  // æ
+    {148, 153},  // ö
+    {164, 165},  // ñ
+}};
+
+}  // namespace
+
+std::string trimmed(std::string_view text) {
+  return records::trimmed_of_blanks_and_nuls(text);
+}
+
+bool is_blank(std::string_view text) {
+  return trimmed(text).empty();
+}
+
+std::string phone_text(std::string_view phone) {
+  const auto part = [&](std::size_t from, std::size_t length) {
+    return from < phone.size() ? phone.substr(from, length) : std::string_view{};
+  };
+  std::string text;
+  if (!is_blank(part(0, 3))) text += "(" + std::string(part(0, 3)) + ") ";
+  if (!is_blank(part(3, 7))) text += std::string(part(3, 3)) + "-" + std::string(part(6, 4));
+  if (phone.size() == 14 && !is_blank(part(10, 4))) text += "x" + std::string(part(10, 4));
+  return text;
+}
+
+std::string upper_cased(std::string_view text) {
+  std::string out(text);
+  for (char& c : out) {
+    const auto code = static_cast<unsigned char>(c);
+    if (code >= 'a' && code <= 'z') {
+      c = static_cast<char>(code - ('a' - 'A'));
+      continue;
+    }
+    const auto* found = std::find_if(pc_capitals.begin(), pc_capitals.end(),
+                                     [code](const auto& pair) { return pair.first == code; });
+    if (found != pc_capitals.end()) c = static_cast<char>(found->second);
+  }
+  return out;
+}
+
+}  // namespace vocato::compose

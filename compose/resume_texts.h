@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace vocato::compose {
+
+// A phone field of 10 characters (area code, number) or 14 (and an
+// extension) as the résumé shows it: "(123) 456-7890x1234", each part left
+// out when its characters are blank.
+std::string phone_text(std::string_view phone);
+
+// Text without its trailing blanks and NUL bytes.
+std::string trimmed(std::string_view text);
+// Whether a text holds nothing but blanks and NUL bytes.
+bool is_blank(std::string_view text);
+
+// Letters upper-cased for the résumé header: a-z, and the PC character set's
+// accented small letters that have a capital form there; every other byte
+// stays as it is, so no letter turns into a control character.
+std::string upper_cased(std::string_view text);
+
+}  // namespace vocato::compose

@@ -1,0 +1,20 @@
+#include "compose/listed_entries.h"
+#include "compose/section_writers.h"
+#include "records/history_fields.h"
+
+namespace vocato::compose {
+
+void write_civic_activities(Composition& c) {
+  const auto left_out = [&] {
+    c.notice({"ATTENTION: No CIVIC/PROFESSIONAL ACTIVITIES records.",
+              "           Section Deleted from Resume"});
+  };
+  if (c.marked(&history::TallyRow::civic_mark) == 0) {
+    left_out();
+    return;
+  }
+  c.write("CIVIC/PROFESSIONAL ACTIVITIES:", heading_line);
+  if (write_listed_entries(c, records::fields::type::civic_activity) == 0) left_out();
+}
+
+}  // namespace vocato::compose

@@ -1,0 +1,28 @@
+#include "compose/listed_entries.h"
+#include "compose/section_writers.h"
+#include "records/history_fields.h"
+
+namespace vocato::compose {
+
+void write_publications_and_presentations(Composition& c) {
+  const int publications = c.marked(&history::TallyRow::publication_mark);
+  const int presentations = c.marked(&history::TallyRow::presentation_mark);
+  if (publications > 0 && presentations > 0) {
+    c.write("PUBLICATIONS AND PRESENTATIONS:", heading_line);
+    c.write("Publications:", subheading_line);
+    write_listed_entries(c, records::fields::type::publication);
+    c.write("Presentations:", subheading_line);
+    write_listed_entries(c, records::fields::type::presentation);
+  } else if (publications > 0) {
+    c.write("PUBLICATIONS:", heading_line);
+    write_listed_entries(c, records::fields::type::publication);
+  } else if (presentations > 0) {
+    c.write("PRESENTATIONS:", heading_line);
+    write_listed_entries(c, records::fields::type::presentation);
+  } else {
+    c.notice({"ATTENTION: No PUBLICATIONS or PRESENTATIONS records.",
+              "           Section Deleted from Resume"});
+  }
+}
+
+}  // namespace vocato::compose

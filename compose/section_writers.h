@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string_view>
+
+#include "compose/composition.h"
+#include "compose/resume_writer.h"
+#include "records/header_record.h"
+
+// One writer per résumé section. Each reads the person's records through the
+// composition, writes its lines, or leaves its section out with a notice on
+// the screen when the person has no material for it.
+namespace vocato::compose {
+
+// The centred name, address and telephone lines at the top of the résumé.
+void write_resume_header(ResumeWriter& writer, const records::HeaderRecord& header,
+                         std::string_view resume_name_line);
+
+void write_objective(Composition& composition);
+// The summary: one sentence of the person's experience in the three best
+// skills (ranked; the user picks three when more compete), or in a
+// targeted résumé in the targeted skills.
+void write_summary(Composition& composition);
+void write_education(Composition& composition);
+void write_experience(Composition& composition);
+void write_accomplishments(Composition& composition);
+void write_publications_and_presentations(Composition& composition);
+void write_civic_activities(Composition& composition);
+void write_references(Composition& composition);
+
+}  // namespace vocato::compose

@@ -1,0 +1,55 @@
+#include "history/person_file_set.h"
+
+#include <exception>
+
+#include "platform/file_commit.h"
+#include "records/person_files.h"
+
+namespace vocato::history {
+
+PersonFileSet::PersonFileSet(platform::Drives& drives, char data_drive, std::string file_name)
+    : drives_(drives), data_drive_(data_drive), file_name_(std::move(file_name)) {}
+
+void PersonFileSet::open() {
+  using records::PersonFile;
+  // What an interrupted Save left is finished or discarded first; a failure
+  // there is named by the set's header.
+  opening_ = PersonFile::header;
+  platform::recover_interrupted_commits(drives_, data_drive_);
+  const auto open_one = [&](PersonFile which) {
+    opening_ = which;
+    return records::open_person_file(drives_, data_drive_, file_name_, which,
+                                     platform::OpenMode::random);
+  };
+  try {
+    index_ = open_one(PersonFile::index);
+    header_ = open_one(PersonFile::header);
+    history_ = open_one(PersonFile::history);
+  } catch (...) {
+    close_quietly();
+    throw;
+  }
+}
+
+void PersonFileSet::close_quietly() noexcept {
+  try {
+    close();
+  } catch (...) {
+    // Only files nothing was written to are closed this way.
+  }
+}
+
+void PersonFileSet::close() {
+  // Every file is closed even when one fails; the first failure is passed on.
+  std::exception_ptr first;
+  for (platform::RecordFile* file : {&header_, &history_, &index_}) {
+    try {
+      file->close();
+    } catch (...) {
+      if (!first) first = std::current_exception();
+    }
+  }
+  if (first) std::rethrow_exception(first);
+}
+
+}  // namespace vocato::history
