@@ -16,7 +16,7 @@
 #include "interchange/form_sections.h"
 #include "interchange/interchange.h"
 #include "interchange/json_input.h"
-#include "interchange/resume_export.h"
+#include "interchange/json_resume_export.h"
 #include "platform/clock.h"
 #include "platform/drives.h"
 #include "platform/installation/home_directory.h"

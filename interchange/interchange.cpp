@@ -1,8 +1,8 @@
 #include "interchange/interchange.h"
 
 #include "interchange/form_sections.h"
+#include "interchange/json_resume_export.h"
 #include "interchange/person_skills.h"
-#include "interchange/resume_export.h"
 #include "records/dates.h"
 
 namespace vocato::interchange {

@@ -6,7 +6,7 @@
 
 #include "common/help_text.h"
 #include "common/printing.h"
-#include "output/resume_export.h"
+#include "output/res_file_export.h"
 #include "output/resume_lines.h"
 #include "output/resume_printing.h"
 #include "output/screen_page.h"

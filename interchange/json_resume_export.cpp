@@ -1,4 +1,4 @@
-#include "interchange/resume_export.h"
+#include "interchange/json_resume_export.h"
 
 #include <algorithm>
 

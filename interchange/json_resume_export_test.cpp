@@ -12,7 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include "interchange/document_error.h"
-#include "interchange/resume_export.h"
+#include "interchange/json_resume_export.h"
 #include "platform/test_support/scratch_directory.h"
 #include "records/test_support/sample_person.h"
 

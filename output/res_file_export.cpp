@@ -1,4 +1,4 @@
-#include "output/resume_export.h"
+#include "output/res_file_export.h"
 
 #include "common/text.h"
 #include "common/typed_line.h"
