@@ -1,8 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
+
+#include "common/resume_document.h"
 
 namespace vocato {
 
@@ -26,6 +29,9 @@ struct SessionBlock {
   std::int16_t skill_count = 0;       // kept by the composition program for itself
   std::string resume_name_line;       // person_name padded to 31 for the output heading
   std::string resume_format_title;    // title of the chosen résumé format
+  // The résumé CVBUILD composed last, for CVOUTPUT's exported files;
+  // RESTEXT.DAT holds its lines.
+  std::shared_ptr<const resume::Document> composed_resume;
 };
 
 // The letter of a session drive text in upper case ("a" gives 'A'); 0 when

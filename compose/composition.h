@@ -7,8 +7,8 @@
 
 #include "common/program.h"
 #include "compose/person_records.h"
+#include "compose/resume_builder.h"
 #include "compose/resume_skills.h"
-#include "compose/resume_writer.h"
 #include "compose/targeted_skills.h"
 #include "history/skill_tally.h"
 #include "records/header_record.h"
@@ -17,19 +17,19 @@
 namespace vocato::compose {
 
 // What the section writers of one composition share: the person's records,
-// the skill table and tally, the résumé writer, the targeted filter and the
-// notices shown on the screen so far.
+// the skill table and tally, the résumé document being built, the targeted
+// filter and the notices shown on the screen so far.
 class Composition {
  public:
   Composition(ProgramContext& ctx, const PersonRecords& person, const records::HeaderRecord& header,
-              const ResumeSkills& skills, history::SkillTally& tally, ResumeWriter& writer,
+              const ResumeSkills& skills, history::SkillTally& tally, ResumeBuilder& resume,
               TargetedFilter filter = {});
 
   ProgramContext& ctx;
   const records::HeaderRecord& header;
   const ResumeSkills& skills;
   history::SkillTally& tally;
-  ResumeWriter& writer;
+  ResumeBuilder& resume;
   const TargetedFilter filter;
 
   // The person's records of `type` in index order.
@@ -39,13 +39,11 @@ class Composition {
   // How many tally rows carry "Y" in `mark`.
   int marked(char history::TallyRow::*mark) const { return count_marked(tally, mark); }
 
-  // write_paragraph with "...working..." on row 23 meanwhile.
-  void write(std::string_view text, Layout layout);
-
   // Starts the notices of this composition: the first one clears the
   // screen, unless `clear` is off.
   void begin_notices(bool clear = true);
-  // A notice: its lines at the cursor, then two empty lines.
+  // A notice: its lines at the cursor, then two empty lines; the document
+  // keeps it too.
   void notice(std::initializer_list<std::string_view> lines, bool clear = true);
 
  private:

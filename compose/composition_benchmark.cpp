@@ -15,6 +15,7 @@
 #include "compose/composition.h"
 #include "compose/resume_formats.h"
 #include "compose/resume_text_file.h"
+#include "compose/resume_text_rendering.h"
 #include "compose/section_writers.h"
 #include "records/dates.h"
 #include "records/test_support/sample_person.h"
@@ -22,6 +23,7 @@
 namespace {
 
 namespace compose = vocato::compose;
+namespace history = vocato::history;
 namespace records = vocato::records;
 using vocato::platform::OpenMode;
 
@@ -59,14 +61,15 @@ void compose_largest_history(benchmark::State& state) {
       const auto file = open("A:LEE.DMO", 512);
       header.read_from(file, 1);
     }
-    compose::SkillTally tally =
-        compose::tally_skills(header, records::stored_today(machine.clock.now()),
+    history::SkillTally tally =
+        history::tally_skills(header, records::stored_today(machine.clock.now()),
                               [&](std::int16_t code) { return skills.record_of_code(code); });
     compose::ResumeTextFile text_file(ctx);
-    compose::ResumeWriter writer(text_file);
-    compose::write_resume_header(writer, header, session.resume_name_line);
-    compose::Composition composition(ctx, person, header, skills, tally, writer);
+    compose::ResumeBuilder builder(compose::resume_header(header, session.resume_name_line));
+    compose::Composition composition(ctx, person, header, skills, tally, builder);
     for (const compose::ResumeSection& section : format.sections) section.writer(composition);
+    compose::ResumeWriter writer(text_file);
+    compose::render_resume_text(builder.document(), writer);
     text_file.close();
     lines = writer.lines_written();
   }

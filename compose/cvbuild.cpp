@@ -1,14 +1,21 @@
 #include "compose/cvbuild.h"
 
+#include <algorithm>
+#include <array>
+#include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "common/help_text.h"
 #include "compose/composition.h"
 #include "compose/person_records.h"
+#include "compose/resume_builder.h"
 #include "compose/resume_formats.h"
 #include "compose/resume_skills.h"
 #include "compose/resume_text_file.h"
+#include "compose/resume_text_rendering.h"
 #include "compose/section_screen.h"
 #include "compose/section_writers.h"
 #include "compose/targeted_skills_screen.h"
@@ -120,8 +127,11 @@ class ResumeComposer {
     if (!order) return false;
 
     ResumeTextFile text_file(ctx_);
+    ResumeBuilder builder(resume_header(header, session.resume_name_line));
+    // The header's lines go first, so a composition cut short still leaves
+    // whole lines behind; the sections follow once they are composed.
     ResumeWriter writer(text_file);
-    write_resume_header(writer, header, session.resume_name_line);
+    render_resume_header(builder.document().header, writer);
     TargetedFilter filter;
     if (format.targeted()) {
       const auto targeted =
@@ -134,14 +144,59 @@ class ResumeComposer {
       session.skill_count = static_cast<std::int16_t>(tally.size());
       filter = targeted_filter_of(tally);
     }
-    Composition composition(ctx_, *person_, header, *skills_, tally, writer, filter);
+    Composition composition(ctx_, *person_, header, *skills_, tally, builder, filter);
     for (const int section : *order) {
       if (section >= 1 && static_cast<std::size_t>(section) <= format.sections.size()) {
         format.sections[static_cast<std::size_t>(section - 1)].writer(composition);
       }
     }
+    resume::Document document = builder.take();
+    document.format_title = std::string(format.title);
+    document.skills = tally_skills_of(tally);
+    write_sections(document, writer);
     text_file.close();
+    session.composed_resume = std::make_shared<const resume::Document>(std::move(document));
     return true;
+  }
+
+  // The tally's skills, the most months first.
+  std::vector<resume::Skill> tally_skills_of(const history::SkillTally& tally) const {
+    std::vector<const history::TallyRow*> rows;
+    for (const history::TallyRow& row : tally) {
+      if (row.skill_ref != 0) rows.push_back(&row);
+    }
+    std::stable_sort(rows.begin(), rows.end(), [](const auto* a, const auto* b) {
+      return a->total_months > b->total_months;
+    });
+    std::vector<resume::Skill> skills;
+    for (const history::TallyRow* row : rows) {
+      skills.push_back({skills_->name_at(row->skill_ref), row->total_months});
+    }
+    return skills;
+  }
+
+  // The sections' lines in the résumé text file, with "...working..." on
+  // row 23 meanwhile.
+  void write_sections(const resume::Document& document, ResumeWriter& writer) {
+    Toolkit& tk = ctx_.toolkit;
+    platform::Screen& screen = tk.screen();
+    // The line only stands in for a moment: what it covers (a notice, say)
+    // comes back, and so does the cursor the notices are written at.
+    constexpr std::string_view working_text = "...working...";
+    constexpr int working_row = 23;
+    constexpr int working_col = 36;
+    const int row = screen.cursor_row();
+    const int col = screen.cursor_col();
+    std::array<platform::Cell, working_text.size()> covered;
+    for (std::size_t i = 0; i < covered.size(); ++i) {
+      covered[i] = screen.at(working_row, working_col + static_cast<int>(i));
+    }
+    tk.print_at(working_row, working_col, working_text, Role::emphasis, LineEnd::no);
+    for (const resume::Section& section : document.sections) render_resume_section(section, writer);
+    for (std::size_t i = 0; i < covered.size(); ++i) {
+      screen.put(working_row, working_col + static_cast<int>(i), covered[i]);
+    }
+    tk.move_cursor(row, col);
   }
 
   TargetedFilter targeted_filter_of(const history::SkillTally& tally) const {

@@ -1,7 +1,6 @@
 #include "compose/listed_entries.h"
 
 #include "compose/resume_texts.h"
-#include "records/dates.h"
 #include "records/history_fields.h"
 
 namespace vocato::compose {
@@ -11,12 +10,13 @@ std::size_t write_listed_entries(Composition& c, std::uint8_t type) {
   const auto entries = c.records_of(type);
   for (const auto& record : entries) {
     if (!c.passes_filter(record.int16_at(le::skill))) continue;
-    c.write(
-        records::year_text(record.int16_at(le::year)) + ": " + trimmed(record.text(le::first_text)),
-        entry_paragraph);
+    resume::Entry entry = resume::entry_of(resume::EntryKind::listed_item,
+                                           resume::on(resume_date(record.int16_at(le::year))),
+                                           trimmed(record.text(le::first_text)));
     if (!is_blank(record.text(le::second_text))) {
-      c.write(trimmed(record.text(le::second_text)), indented_paragraph(11));
+      entry.details.push_back(trimmed(record.text(le::second_text)));
     }
+    c.resume.add(std::move(entry));
   }
   return entries.size();
 }

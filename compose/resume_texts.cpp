@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "records/byte_field.h"
+#include "records/dates.h"
 
 namespace vocato::compose {
 
@@ -56,6 +57,13 @@ std::string upper_cased(std::string_view text) {
     if (found != pc_capitals.end()) c = static_cast<char>(found->second);
   }
   return out;
+}
+
+resume::Date resume_date(std::int16_t stored) {
+  if (records::is_blank_date(stored) || records::years_since_base(stored) <= 0) return {};
+  const int month = records::month_of(stored);
+  return {records::base_year + records::years_since_base(stored),
+          month >= 1 && month <= 12 ? month : 0};
 }
 
 }  // namespace vocato::compose

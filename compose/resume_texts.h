@@ -1,7 +1,10 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
+
+#include "common/resume_document.h"
 
 namespace vocato::compose {
 
@@ -19,5 +22,9 @@ bool is_blank(std::string_view text);
 // accented small letters that have a capital form there; every other byte
 // stays as it is, so no letter turns into a control character.
 std::string upper_cased(std::string_view text);
+
+// A stored date as the résumé tells it: the year, and the month when one
+// was typed; an empty date for a blank one.
+resume::Date resume_date(std::int16_t stored);
 
 }  // namespace vocato::compose

@@ -32,12 +32,12 @@ class AccomplishmentItems {
   explicit AccomplishmentItems(Composition& c) : c_(c) {}
 
   void put(const HistoryRecord& record) {
-    if (count_ == 0) c_.write("ACCOMPLISHMENTS:", heading_line);
     ++count_;
-    c_.write("*    " + trimmed(record.text(records::fields::first_half)), indented_paragraph(5));
+    resume::Paragraph text{{trimmed(record.text(records::fields::first_half))}};
     if (!is_blank(record.text(records::fields::second_half))) {
-      c_.write(trimmed(record.text(records::fields::second_half)), indented_paragraph(11));
+      text.pieces.push_back(trimmed(record.text(records::fields::second_half)));
     }
+    c_.resume.add(resume::Bullet{std::move(text)});
   }
   int count() const { return count_; }
 
@@ -68,6 +68,7 @@ void targeted_walk(AccomplishmentItems& items, const std::vector<HistoryRecord>&
 }  // namespace
 
 void write_accomplishments(Composition& c) {
+  c.resume.begin_section(resume::SectionKind::accomplishments, "ACCOMPLISHMENTS");
   AccomplishmentItems items(c);
   const auto walk = [&](const std::vector<HistoryRecord>& records) {
     if (c.filter.on()) {

@@ -13,7 +13,7 @@ void write_civic_activities(Composition& c) {
     left_out();
     return;
   }
-  c.write("CIVIC/PROFESSIONAL ACTIVITIES:", heading_line);
+  c.resume.begin_section(resume::SectionKind::civic, "CIVIC/PROFESSIONAL ACTIVITIES");
   if (write_listed_entries(c, records::fields::type::civic_activity) == 0) left_out();
 }
 

@@ -1,8 +1,8 @@
+#include <optional>
 #include <string>
 
 #include "compose/resume_texts.h"
 #include "compose/section_writers.h"
-#include "records/dates.h"
 #include "records/history_fields.h"
 
 namespace vocato::compose {
@@ -10,33 +10,6 @@ namespace vocato::compose {
 namespace {
 
 using records::HistoryRecord;
-using records::year_text;
-
-// Writes the experience lines, the heading once before the first of them.
-class ExperienceLines {
- public:
-  explicit ExperienceLines(Composition& c) : c_(c) {}
-
-  void put(std::string_view text, Layout layout) {
-    if (!heading_written_) {
-      c_.write("EXPERIENCE:", heading_line);
-      heading_written_ = true;
-    }
-    c_.write(text, layout);
-    last_layout_ = layout;
-  }
-  // Duties of parts 3 and 4: each half that holds text, in the layout last used.
-  void put_duties(const HistoryRecord& record) {
-    for (const auto half : {records::fields::first_half, records::fields::second_half}) {
-      if (!is_blank(record.text(half))) put(trimmed(record.text(half)), last_layout_);
-    }
-  }
-
- private:
-  Composition& c_;
-  bool heading_written_ = false;
-  Layout last_layout_ = indented_paragraph(10);
-};
 
 std::string joined(const HistoryRecord& record, records::Field first, std::string_view between,
                    records::Field second) {
@@ -61,7 +34,9 @@ void absence_dialog(Composition& c, std::string_view subject) {
   c.begin_notices();
   tk.print("");
   tk.print("");
-  tk.print("ATTENTION: No " + std::string(subject) + "in record.");
+  const std::string attention = "ATTENTION: No " + std::string(subject) + "in record.";
+  c.resume.note({attention});
+  tk.print(attention);
   tk.print(" IF THIS IS WRONG, PLEASE CHECK DATABASE BY");
   tk.print(" EXITING TO MAIN MENU AND CALLING FOR");
   tk.print("        * DATA ENTRY (to update files)");
@@ -72,73 +47,101 @@ void absence_dialog(Composition& c, std::string_view subject) {
   if (tk.input_field(21, 60, 1, "1\\2\\") == "2") c.ctx.hand_over("CVHUB");
 }
 
-// A present or former position, by part: its dates, title and address, its
-// duties; its skills and accomplishments are for other sections.
-void write_positions(ExperienceLines& lines, const std::vector<HistoryRecord>& records,
+// The present or the former positions, a record a part: the first part
+// starts a position with its dates, title and address; the second adds its
+// employment text and the duties parts their halves that hold text. Its
+// skills and accomplishments are for other sections.
+void write_positions(Composition& c, const std::vector<HistoryRecord>& records,
                      const records::fields::PositionAddress& layout) {
+  std::optional<resume::Entry> position;
+  const auto flush = [&] {
+    if (position) c.resume.add(std::move(*position));
+    position.reset();
+  };
   for (const HistoryRecord& record : records) {
     const std::uint8_t part = record.key().part_number();
     if (part == records::fields::position_part::address) {
-      const std::string to =
-          layout.to_date == 0 ? "Present" : year_text(record.int16_at(layout.to_date));
-      lines.put(year_text(record.int16_at(layout.from_date)) + "-" + to + ": " +
-                    trimmed(record.text(layout.title)),
-                entry_paragraph);
-      lines.put(joined(record, layout.employer, ", ", layout.street), indented_paragraph(10));
-      lines.put(place_line(record, layout.city, layout.state, layout.zip), indented_paragraph(10));
-    } else if (part == records::fields::position_part::employment) {
-      lines.put(trimmed(record.text(records::fields::employment_duties)), indented_paragraph(10));
-    } else if (is_duties_part(part)) {
-      lines.put_duties(record);
+      flush();
+      const resume::Date from = resume_date(record.int16_at(layout.from_date));
+      position = resume::entry_of(
+          resume::EntryKind::position,
+          layout.to_date == 0 ? resume::since(from)
+                              : resume::between(from, resume_date(record.int16_at(layout.to_date))),
+          trimmed(record.text(layout.title)));
+      position->details = {joined(record, layout.employer, ", ", layout.street),
+                           place_line(record, layout.city, layout.state, layout.zip)};
+      continue;
     }
+    const bool employment = part == records::fields::position_part::employment;
+    if (!employment && !is_duties_part(part)) continue;
+    if (!position) {
+      position = resume::entry_of(resume::EntryKind::position, {}, "");
+      position->titled = false;
+    }
+    resume::Paragraph text;
+    if (employment) {
+      text.pieces.push_back(trimmed(record.text(records::fields::employment_duties)));
+    } else {
+      for (const auto half : {records::fields::first_half, records::fields::second_half}) {
+        if (!is_blank(record.text(half))) text.pieces.push_back(trimmed(record.text(half)));
+      }
+    }
+    if (!text.pieces.empty()) position->paragraphs.push_back(std::move(text));
   }
+  flush();
 }
 
-void write_concurrent_positions(ExperienceLines& lines, const std::vector<HistoryRecord>& records) {
+void write_concurrent_positions(Composition& c, const std::vector<HistoryRecord>& records) {
   const records::fields::DatedPosition& cp = records::fields::concurrent_position;
   if (records.empty()) return;
-  lines.put("Concurrent Positions:", blank_before_paragraph(10));
+  c.resume.subheading("Concurrent Positions");
   for (const HistoryRecord& record : records) {
-    const std::string to = year_text(record.int16_at(cp.to_date));
-    lines.put(year_text(record.int16_at(cp.from_date)) + "-" + (is_blank(to) ? "Present" : to) +
-                  ": " + trimmed(record.text(cp.title)),
-              blank_before_paragraph(10));
-    lines.put(trimmed(record.text(cp.employer)), indented_paragraph(20));
-    lines.put(trimmed(record.text(cp.text)), indented_paragraph(20));
+    const resume::Date to = resume_date(record.int16_at(cp.to_date));
+    const resume::Date from = resume_date(record.int16_at(cp.from_date));
+    resume::Entry entry =
+        resume::entry_of(resume::EntryKind::concurrent_position,
+                         to.empty() ? resume::since(from) : resume::between(from, to),
+                         trimmed(record.text(cp.title)));
+    entry.details = {trimmed(record.text(cp.employer))};
+    entry.paragraphs = {resume::Paragraph{{trimmed(record.text(cp.text))}}};
+    c.resume.add(std::move(entry));
   }
 }
 
-void write_additional_positions(ExperienceLines& lines, const std::vector<HistoryRecord>& records) {
+void write_additional_positions(Composition& c, const std::vector<HistoryRecord>& records) {
   const records::fields::DatedPosition& ap = records::fields::additional_position;
   for (const HistoryRecord& record : records) {
-    lines.put(year_text(record.int16_at(ap.from_date)) + "-" +
-                  year_text(record.int16_at(ap.to_date)) + ": " +
-                  joined(record, ap.title, ", ", ap.employer),
-              entry_paragraph);
+    resume::Entry entry =
+        resume::entry_of(resume::EntryKind::additional_position,
+                         resume::between(resume_date(record.int16_at(ap.from_date)),
+                                         resume_date(record.int16_at(ap.to_date))),
+                         trimmed(record.text(ap.title)));
+    entry.details = {trimmed(record.text(ap.employer))};
     if (!is_blank(record.text(ap.text))) {
-      lines.put(trimmed(record.text(ap.text)), indented_paragraph(10));
+      entry.paragraphs.push_back(resume::Paragraph{{trimmed(record.text(ap.text))}});
     }
+    c.resume.add(std::move(entry));
   }
 }
 
 }  // namespace
 
 void write_experience(Composition& c) {
-  ExperienceLines lines(c);
+  c.resume.begin_section(resume::SectionKind::experience, "EXPERIENCE");
   const auto present = c.records_of(records::fields::type::present_position);
   if (present.empty()) {
     absence_dialog(c, "PRESENT POSITION ");
   } else {
-    write_positions(lines, present, records::fields::present_position);
+    write_positions(c, present, records::fields::present_position);
   }
-  write_concurrent_positions(lines, c.records_of(records::fields::type::concurrent_position));
+  write_concurrent_positions(c, c.records_of(records::fields::type::concurrent_position));
   const auto former = c.records_of(records::fields::type::past_position);
   if (former.empty()) {
     absence_dialog(c, "FORMER POSITIONS ");
   } else {
-    write_positions(lines, former, records::fields::past_position);
+    write_positions(c, former, records::fields::past_position);
   }
-  write_additional_positions(lines, c.records_of(records::fields::type::additional_position));
+  write_additional_positions(c, c.records_of(records::fields::type::additional_position));
 }
 
 }  // namespace vocato::compose

@@ -22,15 +22,16 @@ void write_objective(Composition& c) {
   menu.left_col = 10;
   menu.vertical = true;
   const MenuResult chosen = tk.lightbar_menu(menu);
-  c.write(chosen.selection == 1 ? "CAREER OBJECTIVE:" : "JOB OBJECTIVE:", heading_line);
-
-  bool first = true;
+  c.resume.begin_section(resume::SectionKind::objective,
+                         chosen.selection == 1 ? "CAREER OBJECTIVE" : "JOB OBJECTIVE");
+  // Every line of the notes, blank ones too: the text file keeps its lines.
+  resume::Paragraph text;
   for (const auto& record : objectives) {
     for (const auto half : {records::fields::first_half, records::fields::second_half}) {
-      c.write(trimmed(record.text(half)), first ? entry_paragraph : indented_paragraph(5));
-      first = false;
+      text.pieces.push_back(trimmed(record.text(half)));
     }
   }
+  c.resume.add(std::move(text));
 }
 
 }  // namespace vocato::compose

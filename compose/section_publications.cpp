@@ -8,16 +8,16 @@ void write_publications_and_presentations(Composition& c) {
   const int publications = c.marked(&history::TallyRow::publication_mark);
   const int presentations = c.marked(&history::TallyRow::presentation_mark);
   if (publications > 0 && presentations > 0) {
-    c.write("PUBLICATIONS AND PRESENTATIONS:", heading_line);
-    c.write("Publications:", subheading_line);
+    c.resume.begin_section(resume::SectionKind::publications, "PUBLICATIONS AND PRESENTATIONS");
+    c.resume.subheading("Publications");
     write_listed_entries(c, records::fields::type::publication);
-    c.write("Presentations:", subheading_line);
+    c.resume.subheading("Presentations");
     write_listed_entries(c, records::fields::type::presentation);
   } else if (publications > 0) {
-    c.write("PUBLICATIONS:", heading_line);
+    c.resume.begin_section(resume::SectionKind::publications, "PUBLICATIONS");
     write_listed_entries(c, records::fields::type::publication);
   } else if (presentations > 0) {
-    c.write("PRESENTATIONS:", heading_line);
+    c.resume.begin_section(resume::SectionKind::publications, "PRESENTATIONS");
     write_listed_entries(c, records::fields::type::presentation);
   } else {
     c.notice({"ATTENTION: No PUBLICATIONS or PRESENTATIONS records.",

@@ -1,3 +1,4 @@
+#include <optional>
 #include <string>
 
 #include "common/typed_line.h"
@@ -15,28 +16,30 @@ bool names_a_reference(std::uint8_t part) {
   return part % 2 == 1;  // parts 1, 3, 5; 2, 4, 6 hold their addresses
 }
 
-void write_reference_name(Composition& c, const HistoryRecord& record) {
+// The name part starts a reference: the name and title, its organisation
+// and telephone when given.
+resume::Entry reference_of(const HistoryRecord& record) {
   namespace r = records::fields::reference;
-  std::string name = trimmed(record.text(r::name));
-  if (!is_blank(record.text(r::title))) name += ", " + trimmed(record.text(r::title));
-  c.write(name, entry_paragraph);
+  resume::Entry entry =
+      resume::entry_of(resume::EntryKind::reference, {}, trimmed(record.text(r::name)));
+  if (!is_blank(record.text(r::title))) entry.title += ", " + trimmed(record.text(r::title));
   if (!is_blank(record.text(r::organisation))) {
-    c.write(trimmed(record.text(r::organisation)), indented_paragraph(11));
+    entry.details.push_back(trimmed(record.text(r::organisation)));
   }
-  if (!is_blank(record.text(r::phone)))
-    c.write(phone_text(record.text(r::phone)), indented_paragraph(11));
+  if (!is_blank(record.text(r::phone))) entry.details.push_back(phone_text(record.text(r::phone)));
+  return entry;
 }
 
-void write_reference_address(Composition& c, const HistoryRecord& record) {
+// The address part adds the street when given and the place line.
+void add_address(resume::Entry& entry, const HistoryRecord& record) {
   namespace r = records::fields::reference;
-  if (!is_blank(record.text(r::street)))
-    c.write(trimmed(record.text(r::street)), indented_paragraph(11));
+  if (!is_blank(record.text(r::street))) entry.details.push_back(trimmed(record.text(r::street)));
   std::string place;
   if (!is_blank(record.text(r::city))) {
     place = trimmed(record.text(r::city)) + ", " + record.text(r::state) + " ";
   }
   if (!is_blank(record.text(r::zip))) place += trimmed(record.text(r::zip));
-  c.write(place, indented_paragraph(11));
+  entry.details.push_back(place);
 }
 
 }  // namespace
@@ -53,19 +56,29 @@ void write_references(Composition& c) {
     const bool wanted = typed_line_says_yes(tk, tk.keys(), "]: ");
     tk.print("");
     tk.print("");
-    if (wanted) c.write("REFERENCES AVAILABLE UPON REQUEST", spaced_paragraph);
+    if (wanted) {
+      c.resume.begin_section(resume::SectionKind::references_on_request, "");
+      c.resume.add(resume::Paragraph{{"REFERENCES AVAILABLE UPON REQUEST"}});
+    }
     return;
   }
-  c.write("REFERENCES:", heading_line);
+  c.resume.begin_section(resume::SectionKind::references, "REFERENCES");
+  std::optional<resume::Entry> reference;
   for (const HistoryRecord& record : references) {
     const std::uint8_t part = record.key().part_number();
     if (part < 1 || part > 6) continue;
     if (names_a_reference(part)) {
-      write_reference_name(c, record);
-    } else {
-      write_reference_address(c, record);
+      if (reference) c.resume.add(std::move(*reference));
+      reference = reference_of(record);
+      continue;
     }
+    if (!reference) {
+      reference = resume::entry_of(resume::EntryKind::reference, {}, "");
+      reference->titled = false;
+    }
+    add_address(*reference, record);
   }
+  if (reference) c.resume.add(std::move(*reference));
 }
 
 }  // namespace vocato::compose

@@ -97,8 +97,8 @@ void write_sentence(Composition& c, int top_total_months, const std::vector<List
     c.notice({"ATTENTION: No SKILLS on record.", "           Section Deleted from Resume"});
     return;
   }
-  c.write("SUMMARY:", heading_line);
-  c.write(*sentence, spaced_paragraph);
+  c.resume.begin_section(resume::SectionKind::summary, "SUMMARY");
+  c.resume.add(resume::Paragraph{{*sentence}});
 }
 
 void write_ranked_summary(Composition& c) {

@@ -2,18 +2,18 @@
 
 #include <string_view>
 
+#include "common/resume_document.h"
 #include "compose/composition.h"
-#include "compose/resume_writer.h"
 #include "records/header_record.h"
 
 // One writer per résumé section. Each reads the person's records through the
-// composition, writes its lines, or leaves its section out with a notice on
-// the screen when the person has no material for it.
+// composition and adds its section to the résumé document, or leaves it out
+// with a notice on the screen when the person has no material for it.
 namespace vocato::compose {
 
-// The centred name, address and telephone lines at the top of the résumé.
-void write_resume_header(ResumeWriter& writer, const records::HeaderRecord& header,
-                         std::string_view resume_name_line);
+// The name, address and telephones at the top of the résumé.
+resume::Header resume_header(const records::HeaderRecord& header,
+                             std::string_view resume_name_line);
 
 void write_objective(Composition& composition);
 // The summary: one sentence of the person's experience in the three best

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "common/run_control.h"
+#include "compose/resume_text_rendering.h"
 #include "compose/resume_texts.h"
 #include "compose/section_writers.h"
 #include "compose/test_support/compose_fixture.h"
@@ -107,7 +108,8 @@ TEST_F(SampleTest, EverySectionOfTheSamplePerson) {
 TEST_F(SampleTest, TheHeaderIsCentredAndUpperCased) {
   test::MemoryResume resume;
   ResumeWriter writer(resume);
-  write_resume_header(writer, person.header(), "Lee B. Example" + std::string(17, ' '));
+  render_resume_header(resume_header(person.header(), "Lee B. Example" + std::string(17, ' ')),
+                       writer);
   EXPECT_EQ(resume.views(), (Lines{"H|" + std::string(30, ' ') + "LEE B. EXAMPLE",
                                    "H|" + std::string(30, ' ') + "12 HARBOUR ROAD",
                                    "H|" + std::string(24, ' ') + "SPRINGFIELD, IL 62701-1234",
@@ -121,7 +123,7 @@ TEST_F(CompositionTest, TheHeaderLeavesOutWhatIsBlank) {
   person.header().set_text(records::bytes_at(100, 122), "Peoria");
   person.header().set_text(records::bytes_at(125, 129), "61602");
   person.header().set_text(records::bytes_at(144, 157), "   5550199    ");
-  write_resume_header(writer, person.header(), "Lee B. Example");
+  render_resume_header(resume_header(person.header(), "Lee B. Example"), writer);
   EXPECT_EQ(resume.views(), (Lines{"H|" + std::string(30, ' ') + "LEE B. EXAMPLE", "H|",
                                    "H|" + std::string(29, ' ') + "PEORIA,    61602",
                                    "H|" + std::string(29, ' ') + "Office: 555-0199"}));
@@ -382,7 +384,7 @@ TEST_F(SmallPersonTest, TheTargetedWalkComparesWholeSkillCodes) {
 
 TEST_F(SmallPersonTest, CivicActivitiesMarkedButNoneOnFile) {
   uses(1097, 64);
-  EXPECT_EQ(compose(write_civic_activities), headed({"_0|CIVIC/PROFESSIONAL ACTIVITIES:"}));
+  EXPECT_EQ(compose(write_civic_activities), Lines{}) << "no heading without an entry under it";
   EXPECT_EQ(shown_row(1), "ATTENTION: No CIVIC/PROFESSIONAL ACTIVITIES records.");
 }
 

@@ -1,7 +1,9 @@
 #include "compose/test_support/compose_fixture.h"
 
 #include "compose/person_records.h"
+#include "compose/resume_builder.h"
 #include "compose/resume_skills.h"
+#include "compose/resume_text_rendering.h"
 #include "compose/resume_texts.h"
 #include "compose/targeted_skills.h"
 #include "history/skill_tally.h"
@@ -77,11 +79,15 @@ std::vector<std::string> CompositionTest::run(SectionWriter writer, std::string_
     }
     filter = TargetedFilter(refs, codes);
   }
-  MemoryResume resume;
-  ResumeWriter resume_writer(resume);
-  Composition composition(f.ctx, records, header, table, tally, resume_writer, filter);
+  ResumeBuilder builder({});
+  Composition composition(f.ctx, records, header, table, tally, builder, filter);
   f.machine.type(keys);
   writer(composition);
+  MemoryResume resume;
+  ResumeWriter resume_writer(resume);
+  for (const resume::Section& section : builder.document().sections) {
+    render_resume_section(section, resume_writer);
+  }
   return resume.views();
 }
 
