@@ -12,19 +12,62 @@ namespace {
 using platform::is_extended;
 namespace scan = platform::scan;
 
-const platform::Key enter_key = platform::char_key(platform::ascii::enter);
+// The key that moves the bar to an item not available.
+constexpr char unavailable_key = '*';
 
-// Whether item `selection` may be chosen under `hot_letters`.
+// Whether item `selection` may be chosen.
 bool available(const MenuRequest& request, int selection) {
-  if (request.hot_letters.empty() || request.hot_letters == " ") return true;
-  const std::string& item = request.items[static_cast<std::size_t>(selection - 1)];
-  return !item.empty() && request.hot_letters.find(item[0]) != std::string::npos;
+  return request.keys != MenuKeys::hot_letters ||
+         request.items[static_cast<std::size_t>(selection - 1)].available;
+}
+
+// The first item that `letter` (upper case) stands for, 0 when none.
+int item_of_letter(const MenuRequest& request, char letter) {
+  for (std::size_t k = 0; k < request.items.size(); ++k) {
+    const MenuItem& item = request.items[k];
+    const char key = item.available ? item.hot_letter : unavailable_key;
+    if (key != 0 && key == letter) return static_cast<int>(k) + 1;
+  }
+  return 0;
 }
 
 }  // namespace
 
+MenuRequest vertical_list(std::vector<MenuItem> items, int top_row, int left_col) {
+  MenuRequest request;
+  request.items = std::move(items);
+  request.top_row = top_row;
+  request.left_col = left_col;
+  request.vertical = true;
+  return request;
+}
+
+MenuRequest command_line(std::vector<MenuItem> items, int row) {
+  MenuRequest request;
+  request.items = std::move(items);
+  request.top_row = row;
+  request.left_col = 2;
+  return request;
+}
+
+std::vector<MenuItem> lettered_items(const std::vector<std::string>& labels) {
+  std::vector<MenuItem> items;
+  items.reserve(labels.size());
+  for (const std::string& label : labels) {
+    items.push_back(MenuItem{label, label.empty() ? '\0' : label.front()});
+  }
+  return items;
+}
+
+std::vector<MenuItem> plain_items(const std::vector<std::string>& labels) {
+  std::vector<MenuItem> items;
+  items.reserve(labels.size());
+  for (const std::string& label : labels) items.push_back(MenuItem{label});
+  return items;
+}
+
 void LightbarMenu::draw_item(const MenuRequest& request, int item, Role role) {
-  const std::string& text = request.items[static_cast<std::size_t>(item - 1)];
+  const std::string& text = request.items[static_cast<std::size_t>(item - 1)].label;
   int row = origin_row_ + item;
   int col = origin_col_;
   int pad = 1;
@@ -38,26 +81,18 @@ void LightbarMenu::draw_item(const MenuRequest& request, int item, Role role) {
   writer_.print_at(row, col, spaces + text + spaces, role);
 }
 
-MenuResult LightbarMenu::leave(const MenuRequest& request, platform::Key key) {
-  last_key_ = key;
+MenuResult LightbarMenu::leave(const MenuRequest& request, MenuEnd end) {
   if (request.allow_f1) {
     writer_.print_at(24, 60, std::string(16, ' '), Role::emphasis, LineEnd::no);
     writer_.home_cursor();
   }
-  return MenuResult{selection_, std::move(key)};
+  return MenuResult{selection_, end};
 }
 
 MenuResult LightbarMenu::run(const MenuRequest& request) {
   const int n = static_cast<int>(request.items.size());
   cell_width_ = 75 / n;
-  if (request.resume) {
-    selection_ = request.selection;
-    // A kept Enter would accept at once and the menu could never be used again.
-    if (last_key_ == enter_key) last_key_.clear();
-  } else {
-    selection_ = 1;
-    last_key_.clear();
-  }
+  selection_ = request.resume ? request.selection : 1;
   // A resuming caller passes the position of its previous call, so the
   // origin is always the request's: a program can then resume each of its
   // menus in turn, with other menus called in between.
@@ -65,18 +100,17 @@ MenuResult LightbarMenu::run(const MenuRequest& request) {
   origin_col_ = request.left_col;
   if (selection_ < 1 || selection_ > n) selection_ = 1;
 
-  // Step 2: every item in the current colours.
   for (int i = 1; i <= n; ++i) draw_item(request, i, Role::current);
   if (request.allow_f1) {
     writer_.print_at(24, 65, "F1 for HELP", Role::emphasis, LineEnd::no);
     writer_.home_cursor();
   }
 
+  bool accepting = false;  // Enter or a hot letter: leave unless the item is not available
   for (;;) {
-    if (last_key_ == enter_key) {
-      // Accepting: an unavailable item keeps the menu open.
+    if (accepting) {
       if (available(request, selection_)) break;
-      last_key_.clear();
+      accepting = false;
     }
     if (request.show_help_line && request.help != nullptr) {
       writer_.print_at(22, 2, request.help->line(20 * selection_ - 19));
@@ -100,12 +134,12 @@ MenuResult LightbarMenu::run(const MenuRequest& request) {
       platform::Key key = next_key(writer_, keys_);
       handled = true;
       if (is_extended(key, scan::f1)) {
-        if (request.allow_f1) return leave(request, "?");
+        if (request.allow_f1) return leave(request, MenuEnd::help_asked);
         handled = false;
         continue;
       }
-      if (key == enter_key) {
-        last_key_ = key;
+      if (platform::is_char(key, platform::ascii::enter)) {
+        accepting = true;
         break;
       }
       if (request.paging) {
@@ -125,33 +159,35 @@ MenuResult LightbarMenu::run(const MenuRequest& request) {
         selection_ += (up || left) ? -1 : 1;
         if (selection_ == 0) selection_ = n;
         if (selection_ == n + 1) selection_ = 1;
-        last_key_ = key;
         break;
       }
-      if (request.hot_letters.empty()) {
+      if (request.keys == MenuKeys::space_bar) {
+        if (platform::is_char(key, platform::ascii::space)) {
+          return leave(request, MenuEnd::space_pressed);
+        }
         handled = false;
         continue;
       }
       std::string letter = key;
       to_upper(letter);
-      const auto p = letter.size() == 1 ? request.hot_letters.find(letter[0]) : std::string::npos;
-      if (p == std::string::npos) {
+      const int chosen = request.keys == MenuKeys::hot_letters && letter.size() == 1
+                             ? item_of_letter(request, letter[0])
+                             : 0;
+      if (chosen == 0) {
         handled = false;
         continue;
       }
-      if (request.hot_letters == " ") return leave(request, " ");
-      const int chosen = static_cast<int>(p) + 1;
       // The bar stays where it is when the menu is left at once; only an
       // item that cannot be chosen takes it over, so one bar shows.
       if (chosen != selection_ && !available(request, chosen)) {
         draw_item(request, selection_, Role::current);
       }
       selection_ = chosen;
-      last_key_ = enter_key;
+      accepting = true;
       break;
     }
   }
-  return leave(request, enter_key);
+  return leave(request, MenuEnd::chosen);
 }
 
 }  // namespace vocato

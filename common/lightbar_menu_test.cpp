@@ -23,7 +23,6 @@ using testing::row_text;
 using testing::screen_dump;
 using testing::text_at;
 
-const std::string enter = "\r";
 const std::string not_available = "More information is needed before this option is available.";
 
 enum class Kind { main, horizontal, space_select, no_hot_letters, with_f1, paging, no_paging };
@@ -31,37 +30,29 @@ enum class Kind { main, horizontal, space_select, no_hot_letters, with_f1, pagin
 // The menus of the tests: the main menu's items and hot letters (item 2 not
 // available yet) down from row 5, column 20, and a horizontal row of three.
 MenuRequest menu_of(Kind kind) {
-  MenuRequest request;
-  request.items = {
-      "Add/Update", "Print/Display Resume", "Skills Catalog", "New Name/Catalog", "Delete", "Help",
-      "Quit"};
-  request.hot_letters = "A*SNDHQ";
-  request.top_row = 5;
-  request.left_col = 20;
-  request.vertical = true;
+  MenuRequest request =
+      vertical_list(lettered_items({"Add/Update", "Print/Display Resume", "Skills Catalog",
+                                    "New Name/Catalog", "Delete", "Help", "Quit"}),
+                    5, 20);
+  request.items[1].available = false;
   switch (kind) {
     case Kind::main:
       break;
     case Kind::horizontal:
-      request.items = {"Continue", "Update", "Quit"};
-      request.hot_letters = "CUQ";
-      request.top_row = 20;
-      request.left_col = 2;
-      request.vertical = false;
+      request = command_line(lettered_items({"Continue", "Update", "Quit"}), 20);
       break;
     case Kind::space_select:
-      request.hot_letters = " ";
+      request.keys = MenuKeys::space_bar;
       break;
     case Kind::no_hot_letters:
-      request.hot_letters = "";
+      request.keys = MenuKeys::arrows_only;
       break;
     case Kind::with_f1:
       request.allow_f1 = true;
       break;
     case Kind::paging:
     case Kind::no_paging:
-      request.items = {"Forward", "Back", "Quit"};
-      request.hot_letters = "FBQ";
+      request.items = lettered_items({"Forward", "Back", "Quit"});
       request.paging = kind == Kind::paging;
       break;
   }
@@ -86,37 +77,41 @@ TEST(LightbarMenu, KeysChooseAnItem) {
     Kind kind;
     const char* script;
     int selection;
-    std::string key;
+    MenuEnd end;
   } cases[] = {
-      {"Enter on the first item", Kind::main, "<Enter>", 1, enter},
-      {"a hot letter leaves at once", Kind::main, "S", 3, enter},
-      {"hot letters in lower case", Kind::main, "q", 7, enter},
-      {"a letter that is not hot does nothing", Kind::main, "PXp<Enter>", 1, enter},
+      {"Enter on the first item", Kind::main, "<Enter>", 1, MenuEnd::chosen},
+      {"a hot letter leaves at once", Kind::main, "S", 3, MenuEnd::chosen},
+      {"hot letters in lower case", Kind::main, "q", 7, MenuEnd::chosen},
+      {"a letter that is not hot does nothing", Kind::main, "PXp<Enter>", 1, MenuEnd::chosen},
       {"Enter on an item not available is refused", Kind::main, "<Down><Enter><Down><Enter>", 3,
-       enter},
-      {"star selects the item not available", Kind::main, "*<Enter><Down><Enter>", 3, enter},
-      {"Up on the first selects the last", Kind::main, "<Up><Enter>", 7, enter},
-      {"Down on the last selects the first", Kind::main, "<Up><Down><Enter>", 1, enter},
+       MenuEnd::chosen},
+      {"star selects the item not available", Kind::main, "*<Enter><Down><Enter>", 3,
+       MenuEnd::chosen},
+      {"Up on the first selects the last", Kind::main, "<Up><Enter>", 7, MenuEnd::chosen},
+      {"Down on the last selects the first", Kind::main, "<Up><Down><Enter>", 1, MenuEnd::chosen},
       {"Left and Right are ignored down a column", Kind::main, "<Right><Left><Right><Enter>", 1,
-       enter},
+       MenuEnd::chosen},
       {"other keys are ignored", Kind::main, "<Esc><Home><End><PgDn><F2><Tab><Space><Enter>", 1,
-       enter},
-      {"F1 is ignored without allow_f1", Kind::main, "<F1><Down><Down><Enter>", 3, enter},
-      {"F1 leaves with ? when allowed", Kind::with_f1, "<Down><Down><F1>", 3, "?"},
-      {"F1 on an item not available", Kind::with_f1, "<Down><F1>", 2, "?"},
-      {"Right moves along a row", Kind::horizontal, "<Right><Enter>", 2, enter},
-      {"Left on the first of a row", Kind::horizontal, "<Left><Enter>", 3, enter},
+       MenuEnd::chosen},
+      {"F1 is ignored without allow_f1", Kind::main, "<F1><Down><Down><Enter>", 3, MenuEnd::chosen},
+      {"F1 leaves asking for help when allowed", Kind::with_f1, "<Down><Down><F1>", 3,
+       MenuEnd::help_asked},
+      {"F1 on an item not available", Kind::with_f1, "<Down><F1>", 2, MenuEnd::help_asked},
+      {"Right moves along a row", Kind::horizontal, "<Right><Enter>", 2, MenuEnd::chosen},
+      {"Left on the first of a row", Kind::horizontal, "<Left><Enter>", 3, MenuEnd::chosen},
       {"Up and Down are ignored along a row", Kind::horizontal, "<Up><Down><Down><Enter>", 1,
-       enter},
-      {"hot letter along a row", Kind::horizontal, "u", 2, enter},
-      {"space returns space with the selection", Kind::space_select, "<Down><Down> ", 3, " "},
-      {"letters are ignored in space-select", Kind::space_select, "AQxS<Down><Enter>", 2, enter},
+       MenuEnd::chosen},
+      {"hot letter along a row", Kind::horizontal, "u", 2, MenuEnd::chosen},
+      {"space returns space with the selection", Kind::space_select, "<Down><Down> ", 3,
+       MenuEnd::space_pressed},
+      {"letters are ignored in space-select", Kind::space_select, "AQxS<Down><Enter>", 2,
+       MenuEnd::chosen},
       {"without hot letters every item is available", Kind::no_hot_letters, "<Down>S<Enter>", 2,
-       enter},
-      {"PgDn is F when paging", Kind::paging, "<PgDn>", 1, enter},
-      {"PgUp is B when paging", Kind::paging, "<PgUp>", 2, enter},
-      {"PgUp is ignored without paging", Kind::no_paging, "<PgUp><Enter>", 1, enter},
-      {"hot letters still work when paging", Kind::paging, "q", 3, enter},
+       MenuEnd::chosen},
+      {"PgDn is F when paging", Kind::paging, "<PgDn>", 1, MenuEnd::chosen},
+      {"PgUp is B when paging", Kind::paging, "<PgUp>", 2, MenuEnd::chosen},
+      {"PgUp is ignored without paging", Kind::no_paging, "<PgUp><Enter>", 1, MenuEnd::chosen},
+      {"hot letters still work when paging", Kind::paging, "q", 3, MenuEnd::chosen},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -125,7 +120,7 @@ TEST(LightbarMenu, KeysChooseAnItem) {
     const auto result = run_menu(f, request, c.script);
     ASSERT_TRUE(result) << screen_dump(f.machine.screen);
     EXPECT_EQ(result->selection, c.selection);
-    EXPECT_EQ(result->key, c.key);
+    EXPECT_EQ(result->end, c.end);
     EXPECT_EQ(f.machine.keys_read(), platform::parse_key_script(c.script).size())
         << "the menu is left on the last key";
   }
@@ -176,7 +171,7 @@ TEST(LightbarMenu, VerticalItemsOnePerRowWithOneSpaceEachSide) {
   const auto& screen = f.machine.screen;
   for (std::size_t i = 0; i < request.items.size(); ++i) {
     const int row = 6 + static_cast<int>(i);
-    const std::string text = " " + request.items[i] + " ";
+    const std::string text = " " + request.items[i].label + " ";
     EXPECT_EQ(text_at(screen, row, 20, 19 + static_cast<int>(text.size())), text)
         << screen_dump(screen);
     EXPECT_EQ(colours_at(screen, row, 20), i == 0 ? "14/4" : "2/0") << "row " << row;

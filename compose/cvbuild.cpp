@@ -84,12 +84,9 @@ class ResumeComposer {
     tk.set_normal();
     tk.print_at(6, 28, " Vocato!  Print/Display ", Role::bar);
     tk.print_at(8, 8, "There are three resume formats available:");
-    MenuRequest menu;
-    menu.items = {"Standard (Chronology)", "Accomplishments", "Targeted Skills", "Quit"};
-    menu.hot_letters = "SATQ";
-    menu.top_row = 9;
-    menu.left_col = 28;
-    menu.vertical = true;
+    MenuRequest menu = vertical_list(
+        lettered_items({"Standard (Chronology)", "Accomplishments", "Targeted Skills", "Quit"}), 9,
+        28);
     menu.allow_f1 = true;
     menu.resume = true;
     menu.selection = places_.format;

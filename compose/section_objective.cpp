@@ -15,13 +15,8 @@ void write_objective(Composition& c) {
   tk.clear_screen();
   c.begin_notices(false);
   tk.print_at(1, 1, "Which Objective heading would you prefer:");
-  MenuRequest menu;
-  menu.items = {"Career Objective", "Job Objective"};
-  menu.hot_letters = "CJ";
-  menu.top_row = 3;
-  menu.left_col = 10;
-  menu.vertical = true;
-  const MenuResult chosen = tk.lightbar_menu(menu);
+  const MenuResult chosen =
+      tk.lightbar_menu(vertical_list(lettered_items({"Career Objective", "Job Objective"}), 3, 10));
   c.resume.begin_section(resume::SectionKind::objective,
                          chosen.selection == 1 ? "CAREER OBJECTIVE" : "JOB OBJECTIVE");
   // Every line of the notes, blank ones too: the text file keeps its lines.

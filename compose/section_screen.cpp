@@ -34,12 +34,11 @@ void blank_place(Toolkit& tk, int section) {
 std::vector<int> create_order(Toolkit& tk, const ResumeFormat& format, MenuPlaces& places) {
   const int n = static_cast<int>(format.sections.size());
   std::vector<int> order(static_cast<std::size_t>(n), 0);
-  MenuRequest labels;
-  for (const ResumeSection& section : format.sections) labels.items.emplace_back(section.label);
-  labels.hot_letters = " ";
-  labels.top_row = 7;
-  labels.left_col = label_col;
-  labels.vertical = true;
+  MenuRequest labels = vertical_list({}, 7, label_col);
+  for (const ResumeSection& section : format.sections) {
+    labels.items.push_back(MenuItem{std::string(section.label)});
+  }
+  labels.keys = MenuKeys::space_bar;
   int k = 1;
   while (k <= n) {
     tk.print_at(20, 2, "Move lightbar and hit the SPACEBAR to select section #", Role::emphasis,
@@ -83,11 +82,8 @@ std::optional<std::vector<int>> choose_sections(Toolkit& tk, const ResumeFormat&
   const int n = static_cast<int>(format.sections.size());
   for (;;) {
     draw(tk, format);
-    MenuRequest menu;
-    menu.items = {"Use the order below", "Create a new order", "Quit"};
-    menu.hot_letters = "UCQ";
-    menu.top_row = 4;
-    menu.left_col = 2;
+    MenuRequest menu =
+        command_line(lettered_items({"Use the order below", "Create a new order", "Quit"}), 4);
     menu.allow_f1 = true;
     menu.resume = true;
     menu.selection = places.order_choice;

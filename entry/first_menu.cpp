@@ -31,18 +31,16 @@ void print_everything(EntryRun& run) {
 
 void run_first_menu(EntryRun& run) {
   Toolkit& tk = run.toolkit();
-  MenuRequest request;
-  request.items = run.menu_items(records::form_section::first_menu);
-  request.top_row = 9;
-  request.left_col = 22;
-  request.vertical = true;
+  MenuRequest request =
+      vertical_list(lettered_items(run.menu_items(records::form_section::first_menu)), 9, 22);
   request.allow_f1 = true;
   request.show_help_line = run.help() != nullptr;
   request.help = run.help();
   for (;;) {
     run.begin_session();
     const bool new_person = !run.has_history();
-    request.hot_letters = new_person ? "A**Q" : "AEPQ";
+    request.items[end_present - 1].available = !new_person;
+    request.items[print_all - 1].available = !new_person;
     draw_first_menu(tk);
     const MenuResult result = tk.lightbar_menu(request);
     request.resume = result.help_asked();

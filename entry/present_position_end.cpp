@@ -47,13 +47,10 @@ bool abort_asked(Toolkit& tk) {
 bool enter_end_date(EntryRun& run, history::PageState& date) {
   Toolkit& tk = run.toolkit();
   run.draw_page(date);
-  MenuRequest request;
-  request.items = {"Enter Date", "Continue", "Quit"};
-  request.top_row = 20;
-  request.left_col = 2;
+  MenuRequest request = command_line(lettered_items({"Enter Date", "Continue", "Quit"}), 20);
   for (;;) {
-    const bool filled = !date.is_blank(2) && !date.is_blank(3);
-    request.hot_letters = filled ? "ECQ" : "E*Q";
+    // Continue waits for both parts of the date.
+    request.items[1].available = !date.is_blank(2) && !date.is_blank(3);
     const MenuResult result = tk.lightbar_menu(request);
     request.resume = true;
     request.selection = result.selection;

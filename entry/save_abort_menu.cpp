@@ -34,12 +34,8 @@ bool save_changes(EntryRun& run) {
 
 SaveAbortChoice run_save_abort_menu(EntryRun& run) {
   Toolkit& tk = run.toolkit();
-  MenuRequest request;
-  request.items = run.menu_items(records::form_section::save_abort_menu);
-  request.hot_letters = "SMA";
-  request.top_row = 10;
-  request.left_col = 15;
-  request.vertical = true;
+  MenuRequest request =
+      vertical_list(lettered_items(run.menu_items(records::form_section::save_abort_menu)), 10, 15);
   request.allow_f1 = true;
   draw_save_abort(tk);
   for (;;) {

@@ -23,11 +23,8 @@ void draw_section_list(Toolkit& tk) {
 // The item chosen in the list, with F1 help on the way.
 int choose_item(EntryRun& run, const std::vector<std::string>& items) {
   Toolkit& tk = run.toolkit();
-  MenuRequest request;
-  request.items = items;
-  request.top_row = 3;
-  request.left_col = 21;
-  request.vertical = true;
+  MenuRequest request = vertical_list(plain_items(items), 3, 21);
+  request.keys = MenuKeys::arrows_only;
   request.allow_f1 = true;
   draw_section_list(tk);
   for (;;) {

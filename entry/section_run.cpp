@@ -10,11 +10,8 @@ namespace {
 enum class Leave { forward, back, quit };
 
 MenuRequest page_menu_request() {
-  MenuRequest request;
-  request.items = {"Forward Page", "Back Page", "Update", "Print", "Quit"};
-  request.hot_letters = "FBUPQ";
-  request.top_row = 22;
-  request.left_col = 2;
+  MenuRequest request =
+      command_line(lettered_items({"Forward Page", "Back Page", "Update", "Print", "Quit"}), 22);
   request.allow_f1 = true;
   return request;
 }

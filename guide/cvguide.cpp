@@ -34,12 +34,9 @@ void run_cvguide(SessionBlock& session, SystemContext& system) {
   ProgramContext ctx(session, system);
   ctx.disk_error_handler.guide_fatal_text = true;
   Toolkit& tk = ctx.toolkit;
-  MenuRequest request;
-  request.items = {"Review Lee B. Example", "Print Lee B. Example", "How to get Help", "Quit"};
-  request.hot_letters = "RPHQ";
-  request.top_row = 9;
-  request.left_col = 25;
-  request.vertical = true;
+  const MenuRequest request = vertical_list(
+      lettered_items({"Review Lee B. Example", "Print Lee B. Example", "How to get Help", "Quit"}),
+      9, 25);
   for (bool redraw = true;;) {
     if (redraw) draw_help_menu_screen(tk);
     redraw = true;

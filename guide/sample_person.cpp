@@ -8,13 +8,6 @@ namespace {
 
 enum ReviewCommand { forward_page = 1, back_page, quit_review };
 
-// No going back from page 1, no going on from the last page.
-std::string review_hot_letters(int page) {
-  if (page <= 1) return "F*Q";
-  if (page >= sample_page_count) return "*BQ";
-  return "FBQ";
-}
-
 }  // namespace
 
 records::ScreenDefinitions read_sample(ProgramContext& ctx) {
@@ -39,15 +32,14 @@ void review_sample(ProgramContext& ctx) {
   Toolkit& tk = ctx.toolkit;
   const records::ScreenDefinitions sample = read_sample(ctx);
   int page = 1;
-  MenuRequest request;
-  request.items = {"Forward Page", "Back Page", "Quit"};
-  request.top_row = 22;
-  request.left_col = 2;
+  MenuRequest request = command_line(lettered_items({"Forward Page", "Back Page", "Quit"}), 22);
   request.paging = true;
   for (;;) {
     tk.clear_screen();
     show_sample_page(tk, sample, page);
-    request.hot_letters = review_hot_letters(page);
+    // No going back from page 1, no going on from the last page.
+    request.items[forward_page - 1].available = page <= 1 || page < sample_page_count;
+    request.items[back_page - 1].available = page > 1;
     switch (tk.lightbar_menu(request).selection) {
       case forward_page:
         ++page;

@@ -84,13 +84,10 @@ void visit_main_menu(ProgramContext& ctx) {
   std::optional<HelpTextFile> help;
   ctx.guard.step(
       [&] { help.emplace(HelpTextFile::open(ctx.drives(), records::main_menu_help_file_name)); });
-  MenuRequest request;
-  request.items = main_menu_items(ctx.session.person_name);
-  request.hot_letters =
-      std::string(has_history ? hot_letters_with_history : hot_letters_without_history);
-  request.top_row = 8;
-  request.left_col = 25;
-  request.vertical = true;
+  MenuRequest request =
+      vertical_list(main_menu_items(ctx.session.person_name,
+                                    has_history ? PersonData::has_history : PersonData::no_history),
+                    8, 25);
   request.show_help_line = help.has_value();
   request.help = help ? &*help : nullptr;
   request.allow_f1 = true;
@@ -116,7 +113,9 @@ void visit_main_menu(ProgramContext& ctx) {
       if (item == quit_item) ctx.end_run();
     }
     if (item == delete_item) {
-      if (delete_person(ctx)) request.hot_letters = std::string(hot_letters_after_delete);
+      if (delete_person(ctx)) {
+        request.items = main_menu_items(ctx.session.person_name, PersonData::deleted);
+      }
       continue;
     }
     const MenuEntry& entry = main_menu_entries[static_cast<std::size_t>(item - 1)];

@@ -1,41 +1,47 @@
 #pragma once
 
 #include <array>
-#include <string>
 #include <string_view>
 #include <vector>
 
+#include "common/lightbar_menu.h"
+
 namespace vocato::hub {
 
-// One entry of the main menu: the item text, the program it hands over to
-// and the disk that holds that program.
+// One entry of the main menu: the item text, its hot letter, the program it
+// hands over to and the disk that holds that program.
 struct MenuEntry {
   std::string_view text;
+  char hot_letter;
   std::string_view program;
   std::string_view disk;
 };
 
 inline constexpr std::array<MenuEntry, 7> main_menu_entries{{
-    {"Add/Update<", "CVENTRY", "#1"},
-    {"Print/Display Resume", "CVBUILD", "#1"},
-    {"Skills Catalog", "CVSKILLS", "#1"},
-    {"New Name/Catalog", "CVSETUP", "#1"},
-    {"Delete<", "     ", "#1"},
-    {"Help", "CVGUIDE", "#1"},
-    {"Quit", "", " "},
+    {"Add/Update<", 'A', "CVENTRY", "#1"},
+    {"Print/Display Resume", 'P', "CVBUILD", "#1"},
+    {"Skills Catalog", 'S', "CVSKILLS", "#1"},
+    {"New Name/Catalog", 'N', "CVSETUP", "#1"},
+    {"Delete<", 'D', "     ", "#1"},
+    {"Help", 'H', "CVGUIDE", "#1"},
+    {"Quit", 'Q', "", " "},
 }};
 
+inline constexpr int print_item = 2;
 inline constexpr int new_name_item = 4;
 inline constexpr int delete_item = 5;
+inline constexpr int help_item = 6;
 inline constexpr int quit_item = static_cast<int>(main_menu_entries.size());
 
-// Hot letters by the state of the person's data.
-inline constexpr std::string_view hot_letters_with_history = "APSNDHQ";
-inline constexpr std::string_view hot_letters_without_history = "A*SNDHQ";
-inline constexpr std::string_view hot_letters_after_delete = "***N*HQ";
+// The state of the person's data, which decides the items available.
+enum class PersonData {
+  has_history,  // every item
+  no_history,   // all but the résumé
+  deleted,      // only a new name, help and quit
+};
 
-// The item texts shown: a text ending in "<" loses it and gets a space and
-// the person's name.
-std::vector<std::string> main_menu_items(std::string_view person_name);
+// The items shown: a text ending in "<" loses it and gets a space and the
+// person's name.
+std::vector<MenuItem> main_menu_items(std::string_view person_name, PersonData data);
 
 }  // namespace vocato::hub

@@ -102,11 +102,8 @@ class ResumeOutput {
 
   void menu_loop(const HelpTextFile* help) {
     Toolkit& tk = ctx_.toolkit;
-    MenuRequest menu;
-    menu.items = {"Forward Page", "Back Page", "Print", "Quit"};
-    menu.hot_letters = "FBPQ";
-    menu.top_row = 21;
-    menu.left_col = 2;
+    MenuRequest menu =
+        command_line(lettered_items({"Forward Page", "Back Page", "Print", "Quit"}), 21);
     menu.allow_f1 = true;
     menu.paging = true;
     for (;;) {

@@ -58,12 +58,10 @@ void mark_person_catalogs(ProgramContext& ctx, std::vector<CatalogEntry>& list,
 enum class Command { go_on, select, quit };
 
 Command command_line(Toolkit& tk) {
-  MenuRequest menu;
-  menu.items = {"Continue", "Select catalog(s)", "Quit to DOS"};
-  menu.hot_letters = "CSQ";
-  menu.top_row = 17;
-  menu.left_col = 2;
-  const int chosen = tk.lightbar_menu(menu).selection;
+  const int chosen =
+      tk.lightbar_menu(
+            command_line(lettered_items({"Continue", "Select catalog(s)", "Quit to DOS"}), 17))
+          .selection;
   if (chosen == 3) return Command::quit;
   tk.print_at(17, 2, blank_line);
   return chosen == 2 ? Command::select : Command::go_on;
@@ -80,19 +78,20 @@ void show_selection_help(Toolkit& tk) {
 // The light bar over fewer than 10 catalogs, SPACE returning the highlighted one.
 class CatalogMenu {
  public:
-  CatalogMenu(Toolkit& toolkit, const std::vector<CatalogEntry>& list) : toolkit_(toolkit) {
-    menu_.hot_letters = " ";
-    menu_.top_row = 2;
-    menu_.left_col = 37;
-    menu_.vertical = true;
-    for (const CatalogEntry& entry : list) menu_.items.emplace_back(entry.category->name);
+  CatalogMenu(Toolkit& toolkit, const std::vector<CatalogEntry>& list)
+      : toolkit_(toolkit), menu_(vertical_list({}, 2, 37)) {
+    menu_.keys = MenuKeys::space_bar;
+    for (const CatalogEntry& entry : list)
+      menu_.items.push_back(MenuItem{std::string(entry.category->name)});
   }
 
+  // Like CatalogGrid::choose: the key is the space bar or Enter.
   int choose(platform::Key& key) {
     const MenuResult result = toolkit_.lightbar_menu(menu_);
     menu_.resume = true;  // the highlight keeps its place
     menu_.selection = result.selection;
-    key = result.key;
+    key = platform::char_key(result.space_pressed() ? platform::ascii::space
+                                                    : platform::ascii::enter);
     return result.selection;
   }
 

@@ -43,11 +43,7 @@ void show_list(Toolkit& tk, const std::vector<std::string>& entries, bool disk_f
 
 // The command line; false for "Quit to DOS".
 bool command_line(Toolkit& tk) {
-  MenuRequest menu;
-  menu.items = {"Select a filename", "Quit to DOS"};
-  menu.hot_letters = "SQ";
-  menu.top_row = 17;
-  menu.left_col = 2;
+  const MenuRequest menu = command_line(lettered_items({"Select a filename", "Quit to DOS"}), 17);
   if (tk.lightbar_menu(menu).selection == 2) return false;
   tk.print_at(17, 2, blank_line);
   return true;
@@ -63,11 +59,8 @@ void show_list_help(Toolkit& tk) {
 }
 
 int choose_entry(Toolkit& tk, const std::vector<std::string>& entries) {
-  MenuRequest menu;
-  menu.items = entries;
-  menu.top_row = 3;
-  menu.left_col = 10;
-  menu.vertical = true;
+  MenuRequest menu = vertical_list(plain_items(entries), 3, 10);
+  menu.keys = MenuKeys::arrows_only;
   return tk.lightbar_menu(menu).selection;
 }
 

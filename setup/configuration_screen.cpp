@@ -14,7 +14,7 @@ namespace vocato::setup {
 
 namespace {
 
-enum MenuItem { continue_item = 1, update_item = 2, quit_item = 3 };
+enum Command { continue_item = 1, update_item = 2, quit_item = 3 };
 
 class ConfigurationScreen {
  public:
@@ -85,13 +85,9 @@ class ConfigurationScreen {
   }
 
   int choose() {
-    MenuRequest menu;
-    menu.items = {"Continue", "Update", "Quit"};
-    menu.hot_letters = "CUQ";
-    menu.top_row = 20;
-    menu.left_col = 2;
     toolkit_.set_normal();
-    return toolkit_.lightbar_menu(menu).selection;
+    return toolkit_.lightbar_menu(command_line(lettered_items({"Continue", "Update", "Quit"}), 20))
+        .selection;
   }
 
   // The previous person's working files go; a file that is not there, and a

@@ -14,15 +14,14 @@ namespace {
 
 enum Command { update = 1, forward_page, back_page, print, quit };
 
-MenuRequest command_line(long m) {
-  MenuRequest request;
-  request.items = {"Update", "Forward Page", "Back Page", "Print", "Quit"};
+MenuRequest command_menu(long m) {
+  MenuRequest request =
+      command_line(lettered_items({"Update", "Forward Page", "Back Page", "Print", "Quit"}), 23);
   // The page commands are there only when there is more than one page.
   const bool paged = m > skills_per_page;
-  request.hot_letters = paged ? "UFBPQ" : "U**PQ";
+  request.items[forward_page - 1].available = paged;
+  request.items[back_page - 1].available = paged;
   request.paging = paged;
-  request.top_row = 23;
-  request.left_col = 2;
   request.allow_f1 = true;
   return request;
 }
@@ -54,7 +53,7 @@ void run_cvskills(SessionBlock& session, SystemContext& system) {
   const CatalogSkillTest in_catalogs = [&](std::string_view name) {
     return is_catalog_skill(ctx, m, name);
   };
-  MenuRequest request = command_line(m);
+  MenuRequest request = command_menu(m);
   for (bool first = true;; first = false) {
     // The light bar starts on the command chosen last.
     request.resume = !first;
