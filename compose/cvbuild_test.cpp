@@ -248,7 +248,7 @@ TEST_F(TargetedTest, SkillsAreCheckedAsTheirFieldsAreLeft) {
   // the targeted ones.
   EXPECT_EQ(*(summary + 2),
             " |     More than 23 years of experience and education in STAFF TRAINING");
-  EXPECT_EQ(*(summary + 3), " |     and CUSTOMER SERVICE including supervision.");
+  EXPECT_EQ(*(summary + 3), " |     and CUSTOMER SERVICE including management.");
 }
 
 TEST_F(TargetedTest, WithoutSkillsTheUserMayChooseAnotherFormat) {

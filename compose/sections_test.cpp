@@ -50,7 +50,7 @@ TEST_F(SampleTest, EverySectionOfTheSamplePerson) {
       {"summary", write_summary, "",
        headed({"_2|SUMMARY:", " |",
                " |     More than 28 years of experience and education in COORDINATING,",
-               " |     STAFF TRAINING and CUSTOMER SERVICE including supervision."})},
+               " |     STAFF TRAINING and CUSTOMER SERVICE including management."})},
       {"education", write_education, "",
        headed({"_1|EDUCATION:", "1|     2002  BA    University of Illinois       Business Admin.",
                " |     2010  CERT  Midwest Logistics Inst.      Supply Chain",

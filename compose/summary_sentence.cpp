@@ -3,20 +3,17 @@
 #include <array>
 #include <string_view>
 
-#include "common/text.h"
-
 namespace vocato::compose {
 
 namespace {
 
-// "More than " for years and months, the number as its last two characters
-// with the leading blank, and its unit.
+// "More than " for years and months, the number and its unit. The number is
+// running text: no blank before it, as a printed number has.
 std::string experience_length(int total_months) {
   const int years = total_months / 12;
   const int months = total_months % 12;
   std::string text = years > 0 && months > 0 ? "More than " : "";
-  const std::string number = number_text(years > 0 ? years : months);
-  text += number.substr(number.size() - 2);
+  text += std::to_string(years > 0 ? years : months);
   text += years == 1 ? " year " : years > 1 ? " years " : " months ";
   return text + "of experience ";
 }

@@ -68,12 +68,23 @@ void count_period(TallyRow& row, bool primary, const Period& period) {
   merge_period(months, span, period.s, period.e, period.d);
 }
 
+// How much a supervision mark says: none known, none, supervised others,
+// managed others.
+int supervision_level(char mark) {
+  return mark == 'M' ? 3 : mark == 'S' ? 2 : mark == 'N' ? 1 : 0;
+}
+
+// A skill's marks take the strongest supervision and the greatest training
+// mark over all the positions that used it.
 void apply_marks(TallyRow& row, std::uint8_t supervision, std::uint8_t training) {
   if (supervision > ' ') {
-    row.supervision_mark = supervision == '1'   ? 'N'
-                           : supervision == '2' ? 'S'
-                           : supervision == '3' ? 'M'
-                                                : ' ';
+    const char mark = supervision == '1'   ? 'N'
+                      : supervision == '2' ? 'S'
+                      : supervision == '3' ? 'M'
+                                           : ' ';
+    if (supervision_level(mark) > supervision_level(row.supervision_mark)) {
+      row.supervision_mark = mark;
+    }
   }
   if (training > static_cast<unsigned char>(row.training_mark)) {
     row.training_mark = static_cast<char>(training);

@@ -93,8 +93,9 @@ TEST(TallySkills, CountsThePresentPositionFromItsStartToToday) {
   EXPECT_EQ(secondary.primary_months, 0);
   EXPECT_EQ(secondary.secondary_months, 93 + 60);
   EXPECT_EQ(secondary.ps_code, 1) << "used only in secondary places";
-  // The last position read sets the supervision mark.
-  EXPECT_EQ(primary.supervision_mark, 'S');
+  // The strongest supervision of the positions that used it: the present
+  // position's management, not the past one's supervision read after it.
+  EXPECT_EQ(primary.supervision_mark, 'M');
   EXPECT_EQ(primary.training_mark, 'N');
 }
 

@@ -32,7 +32,7 @@ constexpr const char* standard_resume = R"(                                   LE
      SUMMARY:
 
           More than 28 years of experience and education in COORDINATING,
-          STAFF TRAINING and CUSTOMER SERVICE including supervision.
+          STAFF TRAINING and CUSTOMER SERVICE including management.
 
 
      EDUCATION:
@@ -222,7 +222,7 @@ TEST_F(ResumeRun, TheTargetedFormatSpeaksOfTheTargetedSkillOnly) {
             (std::vector<std::string>{
                 "     SUMMARY:", "",
                 "          More than 23 years of experience and education in STAFF TRAINING",
-                "          including supervision."}));
+                "          including management."}));
   // All but the dispatcher's of 1998-2003, a position without the skill.
   EXPECT_EQ(section(lines, "     ACCOMPLISHMENTS:"),
             std::vector<std::string>(accomplishments.begin(), accomplishments.end() - 1));
