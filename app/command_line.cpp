@@ -102,6 +102,8 @@ CommandLine parse_command_line(const std::vector<std::string>& arguments) {
       line.clock = parse_clock(value());
     } else if (option == "--help" || option == "-h") {
       line.help = true;
+    } else if (option == "--version") {
+      line.version = true;
     } else {
       throw std::invalid_argument("unknown option " + option);
     }

@@ -21,6 +21,7 @@ struct CommandLine {
   bool attributes = false;                  // snapshots carry the colour numbers
   std::optional<platform::DateTime> clock;  // a clock that stands still
   bool help = false;
+  bool version = false;  // print the version and stop
   // export and import
   char drive = 0;                        // the data drive, A to E
   std::optional<std::string> person;     // the person's file name

@@ -19,6 +19,28 @@ TEST(CommandLine, AcceptsTheHeadlessOptions) {
   EXPECT_EQ(*line.clock, (platform::DateTime{2005, 6, 30, 23, 59, 58}));
 }
 
+TEST(CommandLine, HelpAndVersionAreAskedForApart) {
+  struct Case {
+    std::vector<std::string> arguments;
+    bool help;
+    bool version;
+  };
+  const Case cases[] = {
+      {{"--help"}, true, false},
+      {{"-h"}, true, false},
+      {{"--version"}, false, true},
+      {{"--home", "/tmp/h", "--version"}, false, true},
+      {{"--home", "/tmp/h"}, false, false},
+  };
+  for (const Case& c : cases) {
+    const CommandLine line = parse_command_line(c.arguments);
+    EXPECT_EQ(line.help, c.help) << c.arguments.back();
+    EXPECT_EQ(line.version, c.version) << c.arguments.back();
+  }
+  // The version is the program's, not a command's option.
+  EXPECT_THROW(parse_command_line({"export", "--version"}), std::invalid_argument);
+}
+
 TEST(CommandLine, RefusesWhatItDoesNotKnow) {
   struct Case {
     std::vector<std::string> arguments;

@@ -125,6 +125,10 @@ int main(int argc, char** argv) {
     std::cout << app::usage_text();
     return 0;
   }
+  if (line.version) {
+    std::cout << "vocato " << VOCATO_VERSION << "\n";
+    return 0;
+  }
   // A bad key script is refused before anything runs.
   std::optional<std::vector<platform::Key>> keys;
   if (line.keys_file) {

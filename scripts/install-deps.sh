@@ -6,8 +6,10 @@
 # `scripts/install-deps.sh clang libclang-rt-dev` for the fuzz preset.
 set -euo pipefail
 
+# mandoc checks the manual page, bash-completion runs the completion's test,
+# and dpkg-dev (with file) computes the Debian package's dependencies.
 packages=(cmake ninja-build g++ pkg-config libncurses-dev libgtest-dev libgmock-dev tmux ncurses-term
-  clang-tidy nlohmann-json3-dev python3-jsonschema "$@")
+  clang-tidy nlohmann-json3-dev python3-jsonschema mandoc bash-completion dpkg-dev file "$@")
 # npm fetches the JSON Resume schema for the interchange tests; a Node.js
 # installed from elsewhere brings its own npm.
 command -v npm >/dev/null 2>&1 || packages+=(npm)

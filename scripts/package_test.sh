@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# Builds the Debian package in a build directory of its own (out/package)
+# and checks it: the files it installs, the run-time dependencies found for
+# the program, and that the packaged program seeds a home from the packaged
+# data files.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+deb=$(scripts/package.sh out/package | tail -1)
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+failures=0
+fail() {
+    echo "FAILED: $*"
+    failures=$((failures + 1))
+}
+
+files=$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { print $6 }')
+for path in ./usr/bin/vocato ./usr/share/man/man1/vocato.1 \
+    ./usr/share/bash-completion/completions/vocato ./usr/share/vocato/system/BASESET \
+    ./usr/share/vocato/system/CVFORMS.SCN ./usr/share/vocato/system/HELP.SCN \
+    ./usr/share/vocato/catalogs/01.SKL ./usr/share/vocato/catalogs/25.SKL; do
+    grep -qxF "$path" <<<"$files" || fail "the package lacks $path"
+done
+# Nothing else: no libraries, headers or build tools.
+unexpected=$(grep -vE '^\./usr/(bin/vocato|share/(vocato/(system|catalogs)/[^/]+|man/man1/vocato\.1|bash-completion/completions/vocato))$' <<<"$files" || true)
+[[ -z $unexpected ]] || fail "the package holds more than it should: $unexpected"
+
+depends=$(dpkg-deb -f "$deb" Depends)
+for library in libc6 libstdc++6 'libncursesw6|libtinfo6'; do
+    grep -qE "(^|, )($library) " <<<"$depends" || fail "Depends does not name $library: $depends"
+done
+
+dpkg-deb -x "$deb" "$scratch/root"
+version=$("$scratch/root/usr/bin/vocato" --version) || fail "the packaged vocato --version failed"
+[[ $version == "vocato $(dpkg-deb -f "$deb" Version)" ]] || fail "--version says '$version'"
+: >"$scratch/no.keys"
+status=0
+"$scratch/root/usr/bin/vocato" --home "$scratch/home" --keys "$scratch/no.keys" || status=$?
+[[ $status -eq 3 ]] || fail "a headless run of the packaged vocato exited $status, not 3"
+cmp -s "$scratch/root/usr/share/vocato/system/BASESET" "$scratch/home/SYSTEM/BASESET" ||
+    fail "the packaged vocato did not seed its home from the packaged data"
+
+[[ $failures -eq 0 ]] && echo "package $(basename "$deb"): all checks passed"
+exit $((failures > 0))
