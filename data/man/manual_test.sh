@@ -33,9 +33,10 @@ while IFS= read -r form; do
     fi
 done <<<"$usage"
 
-# Every option of --help, and --version, which --help leaves out, is an
-# option the manual page explains; it explains no other.
-shown=$( (grep -oE -- '(^|[ [])--?[a-z-]+' <<<"$usage" | tr -d ' ['; echo --version) | sort -u)
+# Every option of --help, and --help, -h and --version, which it leaves out,
+# is an option the manual page explains; it explains no other.
+shown=$( (grep -oE -- '(^|[ [])--?[a-z-]+' <<<"$usage" | tr -d ' ['; printf '%s\n' --help -h --version) |
+    sort -u)
 documented=$(grep -oE '^\.It Fl -?[a-z-]+( , Fl -?[a-z-]+)?' "$manual" |
     sed 's/^\.It //; s/ , /\n/' | sed 's/^Fl /-/' | sort -u)
 for option in $shown; do
