@@ -5,19 +5,17 @@ set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME vocato)
 set(CPACK_PACKAGE_VENDOR "Vocato!")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "keyboard-driven résumé writer")
+set(CPACK_PACKAGE_DESCRIPTION
+    "Vocato! keeps the working history of a job seeker, or of up to ten job seekers on one data \
+drive, in full-screen forms on an 80x25 text screen, and composes résumés in three formats that \
+are shown, printed or written to a text file. Histories are exported and imported as JSON Resume \
+documents.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 # vocato_VERSION_ARCH.deb, as Debian names packages.
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Vocato! developers <developers@vocato.invalid>")
 set(CPACK_DEBIAN_PACKAGE_SECTION text)
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
-    "keyboard-driven résumé writer\n"
-    " Vocato! keeps the working history of a job seeker, or of up to ten job\n"
-    " seekers on one data drive, in full-screen forms on an 80x25 text screen,\n"
-    " and composes résumés in three formats that are shown, printed or written\n"
-    " to a text file. Histories are exported and imported as JSON Resume\n"
-    " documents.")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # lp prints on a CUPS printer; without it printing goes to a spool file.
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS "cups-client, bash-completion")

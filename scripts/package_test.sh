@@ -26,8 +26,10 @@ unexpected=$(grep -vE '^\./usr/(bin/vocato|share/(vocato/(system|catalogs)/[^/]+
 [[ -z $unexpected ]] || fail "the package holds more than it should: $unexpected"
 
 depends=$(dpkg-deb -f "$deb" Depends)
-for library in libc6 libstdc++6 'libncursesw6|libtinfo6'; do
-    grep -qE "(^|, )($library) " <<<"$depends" || fail "Depends does not name $library: $depends"
+# The package names alone, one a line, without their versions.
+names=$(sed 's/ ([^)]*)//g; s/, */\n/g' <<<"$depends")
+for library in libc6 libstdc++6 libncursesw6; do
+    grep -qxF "$library" <<<"$names" || fail "Depends does not name $library: $depends"
 done
 
 dpkg-deb -x "$deb" "$scratch/root"
