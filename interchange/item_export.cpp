@@ -163,12 +163,11 @@ class ItemWriter {
 }  // namespace
 
 std::string joined_lines(const std::vector<std::string>& lines) {
-  std::size_t used = lines.size();
-  while (used > 0 && lines[used - 1].empty()) --used;
   std::string text;
-  for (std::size_t i = 0; i < used; ++i) {
-    if (i > 0) text += '\n';
-    text += lines[i];
+  for (const std::string& line : lines) {
+    if (line.empty()) continue;
+    if (!text.empty()) text += ' ';
+    text += line;
   }
   return text;
 }

@@ -25,8 +25,9 @@ void export_bindings(std::span<const Binding> bindings, const EntryFields& field
                      const PersonSkills& skills, const std::string& where,
                      nlohmann::ordered_json& item, ExportNotes& notes);
 
-// The lines of text fields as one text: each line without its padding, "\n"
-// between them, blank lines at the end left out.
+// The lines of text fields as one paragraph: each line without its padding,
+// a single space between them, blank lines left out. The form's line ends
+// are only where its fields end, so they are not kept in the document.
 std::string joined_lines(const std::vector<std::string>& lines);
 
 }  // namespace vocato::interchange

@@ -45,22 +45,23 @@ std::vector<std::string> split_lines(std::string_view text) {
   return pieces;
 }
 
-// Breaks a line of PC text into lines of at most `width`, at the last blank
-// that fits (the blank goes), or within a word longer than a line.
-std::vector<std::string> wrapped(std::string text, std::size_t width) {
-  std::vector<std::string> out;
-  while (text.size() > width) {
-    std::size_t cut = text.rfind(' ', width);
-    if (cut == std::string::npos || cut == 0) {
-      out.push_back(text.substr(0, width));
-      text.erase(0, width);
-    } else {
-      out.push_back(text.substr(0, cut));
-      text.erase(0, cut + 1);
-    }
+// Takes the first line of at most `width` off a text of PC characters: up to
+// the last blank that fits (the blank goes), or within a word longer than a
+// line. So a paragraph fills the fields as a person typing it on to the next
+// line at the end of a word would.
+std::string take_line(std::string& text, std::size_t width) {
+  const std::size_t room = std::max<std::size_t>(width, 1);  // every line takes something
+  std::string line;
+  if (text.size() <= room) {
+    line = std::move(text);
+    text.clear();
+    return line;
   }
-  out.push_back(std::move(text));
-  return out;
+  const std::size_t cut = text.rfind(' ', room);
+  const bool within_word = cut == std::string::npos || cut == 0;
+  line = text.substr(0, within_word ? room : cut);
+  text.erase(0, within_word ? room : cut + 1);
+  return line;
 }
 
 }  // namespace
@@ -115,15 +116,18 @@ std::vector<std::string> Typist::lines(const Located& text, const std::vector<in
       report_.add(text.pointer, "characters the PC character set does not hold are left out: " +
                                     in_quotes(pc.dropped));
     }
-    const std::size_t width =
-        static_cast<std::size_t>(widths[std::min(out.size(), widths.size() - 1)]);
-    for (std::string& line : wrapped(std::move(pc.bytes), width)) {
+    // Each line is as wide as its own field.
+    std::string rest = std::move(pc.bytes);
+    do {
+      const std::size_t width =
+          static_cast<std::size_t>(widths[std::min(out.size(), widths.size() - 1)]);
+      std::string line = take_line(rest, width);
       if (out.size() < widths.size()) {
         out.push_back(std::move(line));
       } else if (!trimmed(line).empty()) {
         cut = true;
       }
-    }
+    } while (!rest.empty());
   }
   if (cut) {
     report_.add(text.pointer, "cut to the " + std::to_string(widths.size()) +

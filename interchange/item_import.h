@@ -52,8 +52,8 @@ class Typist {
 
   // A text in the PC character set cut to `width`, what was dropped reported.
   std::string pc_text(const Located& text, std::size_t width);
-  // A text as lines of the given widths, each "\n" and each line too long
-  // for its field starting the next one; lines beyond the last are cut.
+  // A text as lines of the given widths, wrapped at blanks as data entry
+  // wraps them, each "\n" starting a new line; lines beyond the last are cut.
   std::vector<std::string> lines(const Located& text, const std::vector<int>& widths);
 
   ImportReport& report() { return report_; }

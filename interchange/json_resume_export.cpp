@@ -38,10 +38,11 @@ std::string experience_text(int months) {
 }
 
 // The kinds of records that use a skill, from the marks of its tally row.
-ordered_json skill_keywords(const history::TallyRow& row) {
-  ordered_json keywords = ordered_json::array();
+// They go in the skill's own object: themes show `keywords` as sub-skills.
+ordered_json skill_uses(const history::TallyRow& row) {
+  ordered_json kinds = ordered_json::array();
   const auto add_if = [&](bool used, const char* kind) {
-    if (used) keywords.push_back(kind);
+    if (used) kinds.push_back(kind);
   };
   add_if(row.primary_months + row.secondary_months > 0, "positions");
   add_if(row.education_mark == 'Y', "education");
@@ -51,7 +52,7 @@ ordered_json skill_keywords(const history::TallyRow& row) {
   add_if(row.publication_mark == 'Y', "publications");
   add_if(row.presentation_mark == 'Y', "presentations");
   add_if(row.civic_mark == 'Y', "civic activities");
-  return keywords;
+  return kinds;
 }
 
 // The system's own object of an item goes last, after the JSON Resume
@@ -142,7 +143,7 @@ class DocumentWriter {
     return item;
   }
 
-  // The notes of the objective, one paragraph each.
+  // The notes of the objective, one after the other in one paragraph.
   std::string objective_text() {
     std::string text;
     for (const StoredEntry& note : entries(type::objective, section::objective)) {
@@ -150,7 +151,7 @@ class DocumentWriter {
       export_bindings(bindings::objective_note(), EntryFields(note, layout(section::objective)),
                       skills_, "/basics", lines, notes_);
       if (lines.empty()) continue;
-      if (!text.empty()) text += "\n\n";
+      if (!text.empty()) text += ' ';
       text += lines.begin().value().get<std::string>();
     }
     return text;
@@ -216,9 +217,9 @@ class DocumentWriter {
       ordered_json skill = ordered_json::object();
       skill["name"] = platform::cp437_to_utf8(name);
       if (row->total_months > 0) skill["level"] = experience_text(row->total_months);
-      if (ordered_json keywords = skill_keywords(*row); !keywords.empty())
-        skill["keywords"] = std::move(keywords);
-      skill[own_object] = {{"months", row->total_months}, {"primary", row->primary_months > 0}};
+      ordered_json& own =
+          skill[own_object] = {{"months", row->total_months}, {"primary", row->primary_months > 0}};
+      if (ordered_json kinds = skill_uses(*row); !kinds.empty()) own["usedIn"] = std::move(kinds);
       list.push_back(std::move(skill));
     }
     return list;

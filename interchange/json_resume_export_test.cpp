@@ -58,7 +58,7 @@ TEST(ExportPerson, WritesTheHistoryAsJsonResume) {
   EXPECT_EQ(basics["vocato"]["officePhone"], "2175550199");
   EXPECT_EQ(basics["vocato"]["officeExtension"], "0042");
   EXPECT_EQ(basics["summary"],
-            "A senior operations role in regional logistics, where\n"
+            "A senior operations role in regional logistics, where "
             "dispatch, training and customer service come together.");
 
   // Present, concurrent, past (newest first) and additional positions,
@@ -71,10 +71,10 @@ TEST(ExportPerson, WritesTheHistoryAsJsonResume) {
   EXPECT_FALSE(work[0].contains("endDate"));
   EXPECT_EQ(work[0]["location"], "Springfield, IL");
   EXPECT_EQ(work[0]["summary"],
-            "Runs the dispatch office of a regional freight carrier.\n"
-            "Plans daily routes for 40 trucks and 60 drivers.\n"
+            "Runs the dispatch office of a regional freight carrier. "
+            "Plans daily routes for 40 trucks and 60 drivers. "
             "Hires and trains the dispatch staff.");
-  EXPECT_EQ(work[0]["highlights"], json({"Cut empty miles by 18% with a new routing plan.\n"
+  EXPECT_EQ(work[0]["highlights"], json({"Cut empty miles by 18% with a new routing plan. "
                                          "Saved $240,000 in fuel in the first year.",
                                          "Brought on-time deliveries from 88% to 97%."}));
   EXPECT_EQ(work[0]["vocato"]["kind"], "present");
@@ -124,15 +124,40 @@ TEST(ExportPerson, ReportsSkillsAsTheResumeTalliesThem) {
   // Coordinating: primary in the present position (March 2019 to December
   // 2026, 93 months) and in both past positions (187 and 60 months).
   EXPECT_EQ(skills[0]["name"], "COORDINATING");
-  EXPECT_EQ(skills[0]["vocato"], json({{"months", 93 + 187 + 60}, {"primary", true}}));
   EXPECT_EQ(skills[0]["level"], "28 years 4 months");
-  EXPECT_EQ(skills[0]["keywords"],
-            json({"positions", "education", "training", "civic activities"}));
+  EXPECT_EQ(skills[0]["vocato"],
+            json({{"months", 93 + 187 + 60},
+                  {"primary", true},
+                  {"usedIn", {"positions", "education", "training", "civic activities"}}}));
   const auto report_writing = std::find_if(
       skills.begin(), skills.end(), [](const json& s) { return s["name"] == "REPORT WRITING"; });
   ASSERT_NE(report_writing, skills.end());
   EXPECT_EQ((*report_writing)["vocato"]["primary"], false);
-  EXPECT_EQ((*report_writing)["keywords"], json({"positions", "publications"}));
+  EXPECT_EQ((*report_writing)["vocato"]["usedIn"], json({"positions", "publications"}));
+}
+
+// What themes show: a skill's keywords as its sub-skills, a text as it
+// stands. So no keyword is a kind of record, and no text keeps the line
+// ends of the form's fields.
+TEST(ExportPerson, GivesThemesParagraphsAndNoRecordKindsAsKeywords) {
+  SampleHome home;
+  const json document = home.exported();
+  const std::vector<std::string> kinds = {"positions",     "education",       "training",
+                                          "awards",        "licenses",        "publications",
+                                          "presentations", "civic activities"};
+  for (const json& skill : document["skills"]) {
+    for (const json& keyword : skill.value("keywords", json::array())) {
+      EXPECT_EQ(std::find(kinds.begin(), kinds.end(), keyword), kinds.end())
+          << skill["name"] << ": " << keyword;
+    }
+  }
+  const json values = document.flatten();  // every leaf by its JSON pointer
+  for (const auto& [pointer, value] : values.items()) {
+    if (value.is_string()) {
+      EXPECT_EQ(value.get<std::string>().find_first_of("\r\n"), std::string::npos)
+          << pointer << ": " << value;
+    }
+  }
 }
 
 // The form keeps sex and birth date for the person's own records: a
