@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "common/fixed_field_editor.h"
 #include "compose/resume_texts.h"
 #include "platform/keys.h"
 
@@ -21,33 +22,20 @@ int two_digits(std::string_view text) {
   return (text[0] - '0') * 10 + (text[1] - '0');
 }
 
-// Edits one field in place; returns how it was left.
+// A form's field: echoed in the data colours, Right on the last position
+// moves on, and the cursor stays shown from field to field.
+constexpr FieldPolicy form_field_policy{
+    .echo = Role::data, .right_at_last = RightAtLast::ends, .keeps_cursor_shown = true};
+
+// Edits one field in place from its first position; returns how it was left.
 Leave edit_field(Toolkit& tk, const FieldPlace& place, std::string& value) {
   tk.print_at(place.row, place.col, value, Role::data, LineEnd::no);
-  int p = 1;
-  for (;;) {
-    tk.move_cursor(place.row, place.col + p - 1);
-    const platform::Key key = tk.next_key();
-    if (is_char(key, ascii::enter) || is_char(key, ascii::ctrl_f)) return Leave::forward;
-    if (is_char(key, ascii::ctrl_a)) return Leave::backward;
-    if (is_char(key, ascii::backspace)) {
-      if (p > 1) --p;
-      value[static_cast<std::size_t>(p - 1)] = ' ';
-      tk.print_at(place.row, place.col + p - 1, " ", Role::data, LineEnd::no);
-      continue;
-    }
-    if (platform::types_a_character(key)) {
-      value[static_cast<std::size_t>(p - 1)] = key[0];
-      tk.print_at(place.row, place.col + p - 1, key, Role::data, LineEnd::no);
-      if (++p > place.length) return Leave::forward;
-      continue;
-    }
-    if (is_extended(key, scan::down)) return Leave::forward;
-    if (is_extended(key, scan::up)) return Leave::backward;
-    if (is_extended(key, scan::end)) return Leave::end;
-    if (is_extended(key, scan::right) && ++p > place.length) return Leave::forward;
-    if (is_extended(key, scan::left) && p > 1) --p;
-  }
+  const FixedFieldEnd end = edit_fixed_field(
+      tk, tk.keys(), {place.row, place.col, place.length, value, 1, form_field_policy});
+  value = end.text;
+  if (is_char(end.key, ascii::ctrl_a) || is_extended(end.key, scan::up)) return Leave::backward;
+  if (is_extended(end.key, scan::end)) return Leave::end;
+  return Leave::forward;
 }
 
 std::string blanks(const FieldPlace& place) {

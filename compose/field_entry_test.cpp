@@ -116,6 +116,8 @@ TEST_F(FieldEntryTest, ARefusedFieldIsEnteredAgain) {
   const auto& refused = f.keys.at_wait(6);
   EXPECT_EQ(text_at(refused, 6, 10, 22), "DUP ON SCREEN") << testing::screen_dump(refused);
   EXPECT_EQ(text_at(refused, 23, 27, 51), "Press any key to continue");
+  EXPECT_EQ(refused.cursor_shape(), platform::CursorShape::visible)
+      << "the cursor stays on from field to field";
   EXPECT_EQ(text_at(f.keys.at_wait(7), 6, 10, 22), "             ");
 }
 

@@ -53,16 +53,12 @@ FieldEditOutcome edit_form_field(const FormKeys& form, const history::PageState&
   const bool first_field = number == first_data_field(page);
 
   FieldEditOutcome outcome;
-  FixedFieldEdit edit{field.row(),
-                      field.column(),
-                      field.width(),
-                      page.value(number),
-                      1,
-                      has_help ? del_or_f1 : del_only};
+  FixedFieldEdit edit{field.row(), field.column(), field.width(), page.value(number)};
+  edit.policy.echo = Role::data;
+  edit.policy.also_ends = has_help ? del_or_f1 : del_only;
   if (has_help) show_help_hint(writer);
   for (;;) {
     show_text(writer, field, edit.text, Role::data);
-    writer.set_data();
     const FixedFieldEnd end = edit_fixed_field(writer, form.keys, edit);
     edit.text = end.text;
     if (is_extended(end.key, scan::del)) {
