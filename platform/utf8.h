@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace vocato::platform {
@@ -16,5 +17,7 @@ struct Utf8Character {
 // empty text, a stray continuation byte, an overlong form, a surrogate, a
 // code above U+10FFFF or a sequence cut short.
 std::optional<Utf8Character> decode_utf8(std::string_view text);
+// Appends `c` (a code point of the Basic Multilingual Plane) as UTF-8.
+void append_utf8(std::string& out, char32_t c);
 
 }  // namespace vocato::platform

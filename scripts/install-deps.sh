@@ -7,9 +7,11 @@
 set -euo pipefail
 
 # mandoc checks the manual page, bash-completion runs the completion's test,
-# and dpkg-dev (with file) computes the Debian package's dependencies.
+# dpkg-dev (with file) computes the Debian package's dependencies, and
+# cmark reads the Markdown résumé back in its tests.
 packages=(cmake ninja-build g++ pkg-config libncurses-dev libgtest-dev libgmock-dev tmux ncurses-term
-  clang-tidy nlohmann-json3-dev python3-jsonschema mandoc bash-completion dpkg-dev file "$@")
+  clang-tidy nlohmann-json3-dev python3-jsonschema mandoc bash-completion dpkg-dev file
+  libcmark-dev "$@")
 # npm fetches the JSON Resume schema for the interchange tests; a Node.js
 # installed from elsewhere brings its own npm.
 command -v npm >/dev/null 2>&1 || packages+=(npm)
