@@ -1,13 +1,7 @@
 #include "app/interchange_commands.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstring>
 #include <fstream>
 #include <iostream>
-#include <iterator>
 #include <stdexcept>
 #include <string>
 
@@ -21,6 +15,7 @@
 #include "platform/drives.h"
 #include "platform/installation/home_directory.h"
 #include "platform/message_text.h"
+#include "platform/output_target.h"
 #include "platform/platform_error.h"
 
 namespace vocato::app {
@@ -51,37 +46,6 @@ std::string read_document(const std::string& path) {
   return bytes;
 }
 
-[[noreturn]] void fail_writing(const std::string& path, int err) {
-  throw platform::PlatformError(platform::error_number_from_errno(err),
-                                "cannot write " + path + ": " + std::strerror(err));
-}
-
-// Writes the document whole beside `path` and renames it there, so that a
-// full disk or a crash never leaves half a document in its place.
-void write_whole_file(const std::string& path, const std::string& text) {
-  const fs::path target(path);
-  const fs::path copy = target.parent_path() / ("." + target.filename().string() + ".new");
-  const int fd = ::open(copy.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) fail_writing(path, errno);
-  std::size_t written = 0;
-  while (written < text.size()) {
-    const ssize_t n = ::write(fd, text.data() + written, text.size() - written);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      const int err = n < 0 ? errno : ENOSPC;
-      ::close(fd);
-      ::unlink(copy.c_str());
-      fail_writing(path, err);
-    }
-    written += static_cast<std::size_t>(n);
-  }
-  if (::fsync(fd) != 0 || ::close(fd) != 0 || ::rename(copy.c_str(), target.c_str()) != 0) {
-    const int err = errno;
-    ::unlink(copy.c_str());
-    fail_writing(path, err);
-  }
-}
-
 std::string upper(std::string text) {
   for (char& c : text)
     if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
@@ -92,14 +56,7 @@ int run_export(const CommandLine& line, platform::Drives& drives, const platform
   const interchange::ExportResult result =
       interchange::export_person(drives, {line.drive, upper(*line.person), now});
   for (const std::string& note : result.notes) say("export", note);
-  if (line.out_file) {
-    write_whole_file(*line.out_file, result.document);
-  } else {
-    std::cout << result.document << std::flush;
-    if (!std::cout)
-      throw platform::PlatformError(platform::error_number::device_io,
-                                    "cannot write the document to standard output");
-  }
+  platform::write_output(line.out_file.value_or("-"), result.document);
   return exit_done;
 }
 

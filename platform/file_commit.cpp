@@ -7,10 +7,12 @@
 #include <fstream>
 #include <iterator>
 #include <optional>
+#include <span>
 #include <stdexcept>
 #include <utility>
 
 #include "platform/dos_name.h"
+#include "platform/new_copy.h"
 #include "platform/platform_error.h"
 
 namespace vocato::platform {
@@ -80,6 +82,23 @@ class Descriptor {
   int fd_;
 };
 
+// Copies the bytes of `from` into the new copy `to`, from its start.
+void copy_contents(const fs::path& from, OpenFile& to) {
+  const Descriptor in(::open(from.c_str(), O_RDONLY | O_CLOEXEC));
+  if (in.get() < 0) fail(errno, from, "copy");
+  std::vector<std::uint8_t> buffer(std::size_t{64} * 1024);
+  off_t offset = 0;
+  for (;;) {
+    const ssize_t got = ::read(in.get(), buffer.data(), buffer.size());
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) fail(errno, from, "copy");
+    if (got == 0) return;
+    to.write_at(offset,
+                std::span<const std::uint8_t>(buffer.data(), static_cast<std::size_t>(got)));
+    offset += got;
+  }
+}
+
 void write_all(int fd, std::string_view bytes, const fs::path& path) {
   while (!bytes.empty()) {
     const ssize_t put = ::write(fd, bytes.data(), bytes.size());
@@ -138,23 +157,19 @@ RecordFile& FileCommit::add(std::string_view name, std::size_t record_length, Co
     throw PlatformError(error_number::file_already_open, "added twice " + target.string());
   }
   std::error_code ec;
-  bool copied = false;
-  if (start == CopyStart::old_contents && fs::exists(target, ec)) {
-    drives_.check_fault(Operation::read, entry->name);
-    fs::copy_file(target, entry->copy, fs::copy_options::overwrite_existing, ec);
-    if (ec) {
+  const bool copying = start == CopyStart::old_contents && fs::exists(target, ec);
+  if (copying) drives_.check_fault(Operation::read, entry->name);
+  remove_stale_copy(entry->copy);
+  entry->file = RecordFile(drives_.open_path(entry->copy, O_RDWR | new_copy_flags(), entry->name),
+                           record_length);
+  if (copying) {
+    try {
+      copy_contents(target, entry->file.file_);
+    } catch (const PlatformError&) {
+      entry->file = RecordFile();
       ::unlink(entry->copy.c_str());
-      fail(ec.value(), target, "copy");
+      throw;
     }
-    copied = true;
-  }
-  try {
-    entry->file = RecordFile(
-        drives_.open_path(entry->copy, O_RDWR | O_CREAT | (copied ? 0 : O_TRUNC), entry->name),
-        record_length);
-  } catch (const PlatformError&) {
-    if (copied) ::unlink(entry->copy.c_str());
-    throw;
   }
   drives_.staged_copies_.insert(entry->copy);
   copies_.push_back(std::move(entry));
@@ -198,8 +213,7 @@ void FileCommit::mark() {
   const fs::path marker_copy = directory_ / marker_copy_name();
   {
     drives_.check_fault(Operation::open, commit_marker_name);
-    const Descriptor fd(
-        ::open(marker_copy.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
+    const Descriptor fd(create_new_copy(marker_copy));
     if (fd.get() < 0) fail(errno, marker_copy, "open");
     drives_.check_fault(Operation::write, commit_marker_name);
     write_all(fd.get(), text, marker_copy);
@@ -224,11 +238,16 @@ void FileCommit::discard() noexcept {
 void FileCommit::roll_forward(Drives& drives, const fs::path& directory, char drive) {
   const fs::path marker = directory / commit_marker_name;
   std::error_code ec;
-  if (!fs::is_regular_file(marker, ec)) return;
+  if (fs::symlink_status(marker, ec).type() != fs::file_type::regular) return;
   if (const auto names = read_marker(marker)) {
     for (const std::string& name : *names) {
       const fs::path copy = directory / new_copy_name(name);
-      if (drives.staged_copies_.contains(copy) || !fs::exists(copy, ec)) continue;
+      // Only a plain file can be a copy a commit made: a link or a directory
+      // there was planted, and is never put in place of a file.
+      if (drives.staged_copies_.contains(copy) ||
+          fs::symlink_status(copy, ec).type() != fs::file_type::regular) {
+        continue;
+      }
       drives.check_fault(Operation::rename, parse_dos_name(name)->file_name());
       if (::rename(copy.c_str(), (directory / name).c_str()) != 0) fail(errno, copy, "rename");
     }

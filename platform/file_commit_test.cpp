@@ -222,6 +222,32 @@ TEST_F(FileCommitTest, RecoveryTrustsOnlyAWholeMarkerNamingFilesOfItsOwnDrive) {
   }
 }
 
+// Links another user may plant in a shared drive directory where the copies
+// and the marker's copy will be made.
+TEST_F(FileCommitTest, NoCopyIsWrittenThroughALinkPlantedInItsPlace) {
+  write_file(temp_.path() / "victim", "victim");
+  for (const std::string& name :
+       {new_copy_name("A.DAT"), new_copy_name("B.DAT"), std::string(commit_marker_name) + ".new"}) {
+    fs::create_symlink(temp_.path() / "victim", dir_ / name);
+  }
+  change_all(drives_);
+  EXPECT_EQ(read_file(temp_.path() / "victim"), "victim");
+  EXPECT_EQ(files_in(dir_), new_files);
+}
+
+TEST_F(FileCommitTest, RecoveryNeverPutsALinkOrADirectoryInPlaceOfAFile) {
+  write_file(temp_.path() / "victim", "planted");
+  fs::create_symlink(temp_.path() / "victim", dir_ / new_copy_name("A.DAT"));
+  fs::create_directory(dir_ / new_copy_name("B.DAT"));
+  write_file(dir_ / commit_marker_name, "A.DAT\nB.DAT\nend\n");
+  recover_interrupted_commits(drives_, 'B');
+  EXPECT_FALSE(fs::is_symlink(dir_ / "A.DAT"));
+  Files expected = old_files;
+  expected[new_copy_name("B.DAT")] = "<dir>";
+  EXPECT_EQ(files_in(dir_), expected);
+  EXPECT_EQ(read_file(temp_.path() / "victim"), "planted");
+}
+
 TEST_F(FileCommitTest, RecoveryLeavesTheCopiesOfALiveCommitAlone) {
   FileCommit commit(drives_);
   put(commit.add("B:A.DAT", 2), 1, "XX");

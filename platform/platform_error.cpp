@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <csignal>
+#include <cstring>
 
 namespace vocato::platform {
 
@@ -32,6 +33,18 @@ int error_number_from_errno(int err) {
       return error_number::disk_media;
     default:
       return error_number::device_io;
+  }
+}
+
+std::string cause_from_errno(int err) {
+  switch (err) {
+    case ENOSPC:
+    case EDQUOT:
+      return "no space left on the device";
+    case EFBIG:
+      return "the file would pass the file-size limit";
+    default:
+      return std::strerror(err);
   }
 }
 

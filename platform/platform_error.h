@@ -34,6 +34,9 @@ class PlatformError : public std::runtime_error {
 
 // Maps an errno value of a failed system call to an error number.
 int error_number_from_errno(int err);
+// Why a system call failed, in words for a message ("no space left on the
+// device" for a full disk).
+std::string cause_from_errno(int err);
 
 // Ignores SIGXFSZ for the whole process, so that a write beyond the file-size
 // limit fails with EFBIG (a full disk to the error handler) instead of ending

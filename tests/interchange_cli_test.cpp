@@ -2,7 +2,12 @@
 // files they write, on a home seeded as a first run seeds it.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
+#include <fstream>
+#include <future>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -41,6 +46,46 @@ TEST_F(InterchangeCommand, ExportWritesTheDocumentWhole) {
   EXPECT_EQ(document.back(), '\n');
   // Only the document is left beside it: its new copy was renamed into place.
   EXPECT_EQ(std::distance(fs::directory_iterator(scratch_.path()), fs::directory_iterator()), 2);
+}
+
+// A target that is no regular file is the user's to keep: the document goes
+// into it and it stays what it was.
+TEST_F(InterchangeCommand, ExportWritesIntoATargetThatIsNoRegularFile) {
+  const std::vector<std::string> export_lee = {"export", "--home",   home().string(), "--drive",
+                                               "A",      "--person", "LEE",           "--clock",
+                                               clock,    "--out"};
+  const auto export_to = [&](const std::string& target) {
+    std::vector<std::string> arguments = export_lee;
+    arguments.push_back(target);
+    return run_vocato(arguments);
+  };
+  const ProcessResult to_standard_output = export_to("-");
+  EXPECT_EQ(to_standard_output.status, 0) << to_standard_output.error_output;
+  const std::string& document = to_standard_output.output;
+  EXPECT_NE(document.find("\"name\": \"Lee B. Example\""), std::string::npos) << document;
+
+  const fs::path linked = scratch_.path() / "kept.json";
+  write_file(linked, "old");
+  fs::create_symlink(linked, scratch_.path() / "link.json");
+  EXPECT_EQ(export_to((scratch_.path() / "link.json").string()).status, 0);
+  EXPECT_TRUE(fs::is_symlink(scratch_.path() / "link.json"));
+  EXPECT_EQ(read_file(linked), document);
+
+  const fs::path fifo = scratch_.path() / "pipe";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  auto reader = std::async(std::launch::async, [&] {
+    std::ifstream in(fifo, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  });
+  EXPECT_EQ(export_to(fifo.string()).status, 0);
+  EXPECT_EQ(reader.get(), document);
+  EXPECT_TRUE(fs::is_fifo(fifo));
+
+  const ProcessResult to_full_device = export_to("/dev/full");
+  EXPECT_EQ(to_full_device.status, 1);
+  EXPECT_NE(to_full_device.error_output.find("no space"), std::string::npos)
+      << to_full_device.error_output;
+  EXPECT_TRUE(fs::is_character_file("/dev/full"));
 }
 
 TEST_F(InterchangeCommand, ExitStatusesTellBadInputFromDiskErrors) {

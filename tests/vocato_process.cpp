@@ -17,6 +17,7 @@ namespace fs = std::filesystem;
 ProcessResult run_vocato(const std::vector<std::string>& arguments,
                          std::optional<std::uint64_t> file_size_limit) {
   const ScratchDirectory scratch;
+  const fs::path output_file = scratch.path() / "stdout";
   const fs::path error_file = scratch.path() / "stderr";
   std::vector<std::string> argv{VOCATO_BINARY};
   argv.insert(argv.end(), arguments.begin(), arguments.end());
@@ -27,7 +28,8 @@ ProcessResult run_vocato(const std::vector<std::string>& arguments,
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, output_file.c_str(),
+                                   O_WRONLY | O_CREAT | O_TRUNC, 0600);
   posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, error_file.c_str(),
                                    O_WRONLY | O_CREAT | O_TRUNC, 0600);
   pid_t pid = 0;
@@ -48,6 +50,7 @@ ProcessResult run_vocato(const std::vector<std::string>& arguments,
     result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }
   posix_spawn_file_actions_destroy(&actions);
+  result.output = read_file(output_file);
   result.error_output = read_file(error_file);
   return result;
 }

@@ -12,6 +12,7 @@ namespace vocato::testing {
 
 struct ProcessResult {
   int status = -1;
+  std::string output;  // what it wrote to standard output
   std::string error_output;
 };
 
