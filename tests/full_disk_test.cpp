@@ -32,15 +32,47 @@ class FullDisk : public ::testing::Test {
 
 TEST_F(FullDisk, AFileSizeLimitIsAFullDiskNotTheEndOfTheProcess) {
   // LEE, the catalogs as they are: the working skill table outgrows 4 KiB.
-  // The snapshots are held to the limit too, so the run shows itself by its
-  // status: the fatal message waits for a key (3 when there is none), then
-  // the run fails (1); a process ended by SIGXFSZ would give neither.
+  // The run keeps no snapshots (they would pass the limit), so it shows
+  // itself by its status: the fatal message waits for a key (3 when there is
+  // none), then the run fails (1); a process ended by SIGXFSZ would give neither.
   constexpr std::uint64_t limit = 4096;
+  const auto run_limited = [&](const std::string& keys) {
+    write_file(home_.path() / "limited.keys", keys);
+    return run_vocato({"--home", (home_.path() / "home").string(), "--keys",
+                       (home_.path() / "limited.keys").string(), "--clock", "2026-12-22 10:30:00"},
+                      limit)
+        .status;
+  };
   const std::string keys = "<Space>CS<Enter>C";
-  EXPECT_EQ(run_headless(home_, keys, false, "2026-12-22 10:30:00", limit).result.status, 3);
-  EXPECT_EQ(run_headless(home_, keys + "k", false, "2026-12-22 10:30:00", limit).result.status, 1);
+  EXPECT_EQ(run_limited(keys), 3);
+  EXPECT_EQ(run_limited(keys + "k"), 1);
   for (const char* name : {"TMP.SKL", ".TMP.SKL.new", "SKILL.TBL", ".SKILL.TBL.new"}) {
     EXPECT_FALSE(fs::exists(drive_a() / name)) << name;
+  }
+}
+
+TEST_F(FullDisk, ASnapshotThatCannotBeWrittenWholeEndsTheRun) {
+  const struct {
+    const char* what;
+    std::string screens_file;
+    std::optional<std::uint64_t> limit;
+    const char* cause;
+  } cases[] = {
+      {"a full disk", "/dev/full", std::nullopt, "no space left"},
+      // The title's snapshot fits, the configuration's does not.
+      {"a file-size limit", (home_.path() / "screens.txt").string(), 4096, "file-size limit"},
+  };
+  write_file(home_.path() / "two.keys", "<Space><Enter>");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const ProcessResult result =
+        run_vocato({"--home", (home_.path() / "home").string(), "--keys",
+                    (home_.path() / "two.keys").string(), "--screens", c.screens_file},
+                   c.limit);
+    EXPECT_EQ(result.status, 1);
+    EXPECT_NE(result.error_output.find("cannot write the screens file"), std::string::npos)
+        << result.error_output;
+    EXPECT_NE(result.error_output.find(c.cause), std::string::npos) << result.error_output;
   }
 }
 

@@ -1,9 +1,11 @@
 #include "platform/headless/scripted_keys.h"
 
+#include <cerrno>
 #include <string>
 
 #include "platform/cp437.h"
 #include "platform/headless/key_script.h"
+#include "platform/platform_error.h"
 
 namespace vocato::platform {
 
@@ -50,9 +52,11 @@ Key ScriptedKeySource::next_key() {
   for (;;) {
     if (snapshots_ != nullptr) {
       ++snapshot_count_;
+      errno = 0;
       write_snapshot(*snapshots_, screen_, snapshot_count_, static_cast<int>(next_) + 1,
                      with_attributes_);
       snapshots_->flush();
+      if (!*snapshots_) throw SnapshotWriteFailed(cause_from_errno(errno != 0 ? errno : EIO));
     }
     if (next_ >= keys_.size()) throw KeysExhausted();
     const Key& key = keys_[next_++];

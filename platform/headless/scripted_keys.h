@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <ostream>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "platform/keys.h"
@@ -16,6 +17,14 @@ class KeysExhausted : public std::runtime_error {
   KeysExhausted() : std::runtime_error("the key script ran out") {}
 };
 
+// Thrown when a snapshot could not be written whole (a full disk, a
+// file-size limit): the run ends, since its record of the screens is lost.
+class SnapshotWriteFailed : public std::runtime_error {
+ public:
+  explicit SnapshotWriteFailed(const std::string& cause)
+      : std::runtime_error("cannot write the screens file: " + cause) {}
+};
+
 // Writes one snapshot of the screen: a heading line with the snapshot and key
 // numbers, the cursor and the beeps, the 25 rows in UTF-8 and, when asked,
 // 25 lines of hexadecimal colour numbers (foreground, background per cell).
@@ -23,8 +32,9 @@ void write_snapshot(std::ostream& out, const Screen& screen, int snapshot, int k
                     bool with_attributes);
 
 // Keys from a script. Before each key is read, a snapshot of the screen is
-// written to `snapshots` (when given). When the keys run out, the last
-// snapshot is written and KeysExhausted is thrown. A character the PC
+// written to `snapshots` (when given); a write that fails throws
+// SnapshotWriteFailed. When the keys run out, the last snapshot is written
+// and KeysExhausted is thrown. A character the PC
 // character set does not hold (unheld_character) is refused with a beep.
 class ScriptedKeySource : public KeySource {
  public:
