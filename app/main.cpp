@@ -18,6 +18,7 @@
 #include "platform/headless/scripted_keys.h"
 #include "platform/installation/home_directory.h"
 #include "platform/installation/settings.h"
+#include "platform/message_text.h"
 #include "platform/platform_error.h"
 #include "platform/printer.h"
 #include "platform/virtual_screen.h"
@@ -27,6 +28,7 @@ namespace {
 namespace fs = std::filesystem;
 using namespace vocato;
 
+constexpr int exit_failed = 1;
 constexpr int exit_bad_usage = 2;
 constexpr int exit_keys_ran_out = 3;
 
@@ -57,7 +59,8 @@ std::unique_ptr<platform::Clock> make_clock(const app::CommandLine& line) {
 std::optional<std::vector<platform::Key>> read_key_script(const std::string& path) {
   std::ifstream script_file(path, std::ios::binary);
   if (!script_file) {
-    std::cerr << "vocato: cannot read the key file " << path << "\n";
+    std::cerr << "vocato: cannot read the key file " << platform::excerpt_for_message(path, 120)
+              << "\n";
     return std::nullopt;
   }
   std::ostringstream script;
@@ -65,7 +68,8 @@ std::optional<std::vector<platform::Key>> read_key_script(const std::string& pat
   try {
     return platform::parse_key_script(script.str());
   } catch (const platform::KeyScriptError& error) {
-    std::cerr << "vocato: " << path << ": " << error.what() << "\n";
+    std::cerr << "vocato: " << platform::excerpt_for_message(path, 120) << ": " << error.what()
+              << "\n";
     return std::nullopt;
   }
 }
@@ -76,7 +80,8 @@ int run_headless(const app::CommandLine& line, std::vector<platform::Key> keys,
   if (line.screens_file) {
     snapshots.open(*line.screens_file, std::ios::binary | std::ios::trunc);
     if (!snapshots) {
-      std::cerr << "vocato: cannot write the screens file " << *line.screens_file << "\n";
+      std::cerr << "vocato: cannot write the screens file "
+                << platform::excerpt_for_message(*line.screens_file, 120) << "\n";
       return exit_bad_usage;
     }
   }
@@ -90,6 +95,9 @@ int run_headless(const app::CommandLine& line, std::vector<platform::Key> keys,
     return run_system(system, "CVSETUP");
   } catch (const platform::KeysExhausted&) {
     return exit_keys_ran_out;
+  } catch (const platform::SnapshotWriteFailed& error) {
+    std::cerr << "vocato: " << error.what() << "\n";
+    return exit_failed;
   }
 }
 
@@ -107,7 +115,7 @@ int run_in_terminal(platform::Drives& drives, platform::Printer& printer, platfo
   } catch (const std::runtime_error& error) {
     platform::restore_terminal();
     std::cerr << "vocato: " << error.what() << "\n";
-    return 1;
+    return exit_failed;
   }
 }
 
@@ -142,7 +150,8 @@ int main(int argc, char** argv) {
   try {
     open = app::open_home(home);
   } catch (const std::exception& error) {
-    std::cerr << "vocato: " << error.what() << "\n";
+    // A file-system error quotes the paths it was given, which come from outside.
+    std::cerr << "vocato: " << platform::excerpt_for_message(error.what(), 400) << "\n";
     return exit_bad_usage;
   }
   const platform::Settings& settings = open.settings;

@@ -48,6 +48,36 @@ TEST(HostileSetup, IsRefusedWithAnEscapedMessageBeforeAnythingRuns) {
   }
 }
 
+// A drive that cannot be made: the start-up error quotes the drive as a
+// terminal can show it, escaped and cut short.
+TEST(HostileSetup, ADriveThatCannotBeMadeIsQuotedEscapedAndCut) {
+  const struct {
+    const char* what;
+    std::string drive;
+    std::string message_part;
+  } cases[] = {
+      {"terminal codes under a plain file", "vocato.conf/\x1b]0;owned\x07",
+       "vocato.conf/\\x1B]0;owned\\x07'"},
+      {"a huge value", std::string(1 << 20, 'D'), "DDDD..."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ScratchDirectory home;
+    write_file(home.path() / "home" / "vocato.conf", "drive.A = " + c.drive + "\n");
+    const HeadlessRun run = run_headless(home, "<Space>");
+    EXPECT_EQ(run.result.status, 2);
+    const std::string& message = run.result.error_output;
+    EXPECT_NE(message.find("cannot create the directory"), std::string::npos) << message;
+    EXPECT_NE(message.find(c.message_part), std::string::npos) << message;
+    EXPECT_LT(message.size(), 400u);
+    for (const char byte : message) {
+      if (byte != '\n') {
+        EXPECT_GE(static_cast<unsigned char>(byte), 0x20) << message;
+      }
+    }
+  }
+}
+
 TEST(HostileSetup, ADriveThatIsAPlainFileIsNotReadyAlsoWhenConfigured) {
   ScratchDirectory home;
   const fs::path root = home.path() / "home";

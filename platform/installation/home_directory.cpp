@@ -2,13 +2,17 @@
 
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <fstream>
-#include <functional>
+#include <iterator>
 #include <stdexcept>
+#include <string_view>
 
 #include "platform/file_commit.h"
 #include "platform/installation/settings.h"
+#include "platform/message_text.h"
+#include "platform/new_copy.h"
 
 namespace vocato::platform {
 
@@ -36,13 +40,29 @@ fs::path installed_data_directory() {
 namespace {
 
 // A seeded file appears whole or not at all: it is written as a new copy
-// beside its place and renamed there, so that a run cut short while seeding
-// leaves no half file that the next start would take for a whole one.
-void put_whole(const fs::path& target, const std::function<bool(const fs::path&)>& write_copy) {
+// beside its place (created exclusively, never through a planted link) and
+// renamed there, so that a run cut short while seeding leaves no half file
+// that the next start would take for a whole one.
+void put_whole(const fs::path& target, std::string_view bytes) {
   const fs::path copy = target.parent_path() / new_copy_name(target.filename().string());
+  const int fd = create_new_copy(copy);
+  if (fd < 0) return;
+  bool written = true;
+  while (written && !bytes.empty()) {
+    const ssize_t put = ::write(fd, bytes.data(), bytes.size());
+    if (put < 0 && errno == EINTR) continue;
+    written = put > 0;
+    if (written) bytes.remove_prefix(static_cast<std::size_t>(put));
+  }
+  written = ::close(fd) == 0 && written;
   std::error_code ec;
-  if (write_copy(copy)) fs::rename(copy, target, ec);
-  if (ec || fs::exists(copy, ec)) fs::remove(copy, ec);
+  if (written) fs::rename(copy, target, ec);
+  if (!written || ec) fs::remove(copy, ec);
+}
+
+std::string contents_of(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 void copy_missing(const fs::path& from_directory, const fs::path& to_directory) {
@@ -51,22 +71,25 @@ void copy_missing(const fs::path& from_directory, const fs::path& to_directory) 
     if (!entry.is_regular_file()) continue;
     const fs::path target = to_directory / entry.path().filename();
     if (fs::exists(target, ec)) continue;
-    put_whole(target, [&](const fs::path& copy) {
-      std::error_code copy_error;
-      return fs::copy_file(entry.path(), copy, fs::copy_options::overwrite_existing, copy_error);
-    });
+    put_whole(target, contents_of(entry.path()));
   }
 }
 
 void write_if_missing(const fs::path& path, const std::string& text) {
   std::error_code ec;
   if (fs::exists(path, ec)) return;
-  put_whole(path, [&](const fs::path& copy) {
-    std::ofstream out(copy, std::ios::binary | std::ios::trunc);
-    out << text;
-    out.flush();
-    return static_cast<bool>(out);
-  });
+  put_whole(path, text);
+}
+
+// A directory vocato.conf names is outside text: a failure quotes it as a
+// terminal can show it.
+void create_named_directory(const fs::path& directory) {
+  std::error_code ec;
+  fs::create_directories(directory, ec);
+  if (ec) {
+    throw std::runtime_error("cannot create the directory '" +
+                             excerpt_for_message(directory.string(), 120) + "': " + ec.message());
+  }
 }
 
 bool lies_inside(const fs::path& directory, const fs::path& home) {
@@ -79,7 +102,7 @@ bool lies_inside(const fs::path& directory, const fs::path& home) {
 
 void prepare_home(const fs::path& home, const fs::path& data_directory,
                   const std::vector<SeedFile>& seeds) {
-  fs::create_directories(home);
+  create_named_directory(home);
   write_if_missing(home / settings_file_name, default_settings_text());
   const Settings settings = load_settings(home);
 
@@ -88,19 +111,20 @@ void prepare_home(const fs::path& home, const fs::path& data_directory,
   // mounted disk, a shared program disk) is never made up or written to.
   std::error_code ec;
   if (lies_inside(settings.system_dir, home)) {
-    fs::create_directories(settings.system_dir);
+    create_named_directory(settings.system_dir);
     copy_missing(data_directory / "system", settings.system_dir);
     for (const SeedFile& seed : seeds) {
       write_if_missing(settings.system_dir / seed.name, seed.bytes);
     }
   } else if (!fs::is_directory(settings.system_dir, ec)) {
-    throw std::runtime_error("the program disk " + settings.system_dir.string() + " (system in " +
-                             settings_file_name + ") is not a directory");
+    throw std::runtime_error("the program disk " +
+                             excerpt_for_message(settings.system_dir.string(), 120) +
+                             " (system in " + settings_file_name + ") is not a directory");
   }
   for (const auto& [letter, directory] : settings.drives) {
     // A missing drive outside the home is a drive that is not ready.
     if (fs::exists(directory, ec) || !lies_inside(directory, home)) continue;
-    fs::create_directories(directory);
+    create_named_directory(directory);
     copy_missing(data_directory / "catalogs", directory);
   }
 }

@@ -12,6 +12,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/message_text.h"
+
 namespace vocato::platform {
 
 namespace {
@@ -39,8 +41,8 @@ pid_t flock_holder(int fd) {
 }
 
 [[noreturn]] void fail(const std::string& step, const std::filesystem::path& home) {
-  throw std::runtime_error("cannot " + step + " the home " + home.string() + ": " +
-                           std::strerror(errno));
+  throw std::runtime_error("cannot " + step + " the home " +
+                           excerpt_for_message(home.string(), 120) + ": " + std::strerror(errno));
 }
 
 }  // namespace
@@ -63,7 +65,7 @@ HomeLock::HomeLock(const std::filesystem::path& home) {
     ::close(fd_);
     const std::string by =
         holder > 0 ? "process " + std::to_string(holder) : std::string("another process");
-    throw HomeInUse("the home " + home.string() + " is in use by " + by +
+    throw HomeInUse("the home " + excerpt_for_message(home.string(), 120) + " is in use by " + by +
                         "; only one run at a time can use a home",
                     holder);
   }

@@ -60,7 +60,8 @@ Settings load_settings(const std::filesystem::path& home) {
     // The file's own bytes appear in a message only escaped and cut short.
     const auto bad = [&](const std::string& why) {
       std::ostringstream message;
-      message << (home / settings_file_name).string() << ":" << line_number << ": " << why;
+      message << excerpt_for_message((home / settings_file_name).string(), 120) << ":"
+              << line_number << ": " << why;
       return std::runtime_error(message.str());
     };
     const auto quoted = [](std::string_view text) { return "'" + excerpt_for_message(text) + "'"; };
