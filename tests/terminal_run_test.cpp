@@ -27,11 +27,12 @@ class TerminalRun : public ::testing::Test {
   }
 
   // vocato in the pane; its process id goes to a file (exec keeps it), and
-  // the shell around it keeps the terminal modes from before and after.
+  // the shell around it keeps the terminal modes from before and after. A
+  // run ended by a fault signal leaves no core file behind.
   void start() {
-    const std::string vocato = "echo $$ > " + shell_quote((home_.path() / "pid").string()) +
-                               "; exec " + shell_quote(VOCATO_BINARY) + " --home " +
-                               shell_quote((home_.path() / "home").string());
+    const std::string vocato =
+        "ulimit -c 0; echo $$ > " + shell_quote((home_.path() / "pid").string()) + "; exec " +
+        shell_quote(VOCATO_BINARY) + " --home " + shell_quote((home_.path() / "home").string());
     const std::string command = "stty -g > " + shell_quote((home_.path() / "before").string()) +
                                 "; sh -c " + shell_quote(vocato) +
                                 "; echo \"VOCATO-EXIT $?\"; stty -g > " +
@@ -197,6 +198,17 @@ INSTANTIATE_TEST_SUITE_P(
                       EndingSignal{"USR1", SIGUSR1}, EndingSignal{"USR2", SIGUSR2},
                       EndingSignal{"VTALRM", SIGVTALRM}, EndingSignal{"RTMIN", SIGRTMIN}),
     [](const auto& test_case) { return std::string(test_case.param.name); });
+
+// The signals a fault raises, sent here by kill: the process ends by the
+// signal itself, as a real fault would end it, with the terminal given back.
+INSTANTIATE_TEST_SUITE_P(FaultSignals, TerminalSignal,
+                         ::testing::Values(EndingSignal{"ABRT", SIGABRT},
+                                           EndingSignal{"SEGV", SIGSEGV},
+                                           EndingSignal{"BUS", SIGBUS}, EndingSignal{"FPE", SIGFPE},
+                                           EndingSignal{"ILL", SIGILL},
+                                           EndingSignal{"TRAP", SIGTRAP},
+                                           EndingSignal{"SYS", SIGSYS}),
+                         [](const auto& test_case) { return std::string(test_case.param.name); });
 
 TEST_F(TerminalRun, AFileSizeSignalIsIgnored) {
   start();

@@ -20,13 +20,17 @@ namespace vocato::platform {
 namespace {
 
 // Every signal that ends the process by default and can be caught, except
-// those a fault raises at the faulting instruction (SEGV, BUS, FPE, ILL, TRAP,
-// SYS, ABRT), to which a handler that returns would only come back. SIGXFSZ
-// is ignored instead (report_file_size_limit_as_error), so that a file-size
-// limit is a write error.
+// those a fault raises at the faulting instruction. SIGXFSZ is ignored
+// instead (report_file_size_limit_as_error), so that a file-size limit is a
+// write error.
 constexpr std::array<int, 13> fixed_signals = {SIGINT,  SIGTERM, SIGHUP,   SIGQUIT,   SIGPIPE,
                                                SIGALRM, SIGUSR1, SIGUSR2,  SIGVTALRM, SIGPROF,
                                                SIGIO,   SIGPWR,  SIGSTKFLT};
+// The signals of a fault (and abort()): the program cannot go on after
+// them, so their handler gives the terminal back and ends the process by
+// the signal itself, with its status and its core dump.
+constexpr std::array<int, 7> fault_signals = {SIGABRT, SIGSEGV, SIGBUS, SIGFPE,
+                                              SIGILL,  SIGTRAP, SIGSYS};
 
 volatile std::sig_atomic_t pending_signal = 0;
 volatile std::sig_atomic_t active = 0;
@@ -59,6 +63,18 @@ extern "C" void on_terminal_signal(int number) {
     _exit(128 + number);
   }
   pending_signal = number;
+}
+
+// Back to the default action, then the signal again: it is blocked while
+// its handler runs, so it ends the process as soon as the handler returns
+// (a fault at an instruction would also come back to it there).
+extern "C" void on_fault_signal(int number) {
+  if (active != 0) emergency_reset();
+  struct sigaction default_action {};
+  default_action.sa_handler = SIG_DFL;
+  sigemptyset(&default_action.sa_mask);
+  sigaction(number, &default_action, nullptr);
+  raise(number);
 }
 
 [[noreturn]] void on_terminate() {
@@ -105,10 +121,30 @@ void prepare_reset_bytes() {
   reset_length = bytes.size();
 }
 
-// The signals whose handlers were replaced: the fixed ones and the
-// real-time ones, whose range is known only at run time.
+// The signals whose handlers were replaced: the fixed ones, the real-time
+// ones, whose range is known only at run time, and the fault signals.
 std::array<int, NSIG> installed_signals{};
 std::size_t installed_count = 0;
+
+// A fault handler for an overflowed stack needs a stack of its own.
+std::array<char, std::size_t{64} * 1024> fault_stack{};
+stack_t previous_stack{};
+bool fault_stack_installed = false;
+
+void install_fault_handlers() {
+  stack_t stack{};
+  stack.ss_sp = fault_stack.data();
+  stack.ss_size = fault_stack.size();
+  fault_stack_installed = sigaltstack(&stack, &previous_stack) == 0;
+  struct sigaction action {};
+  action.sa_handler = on_fault_signal;
+  sigemptyset(&action.sa_mask);
+  action.sa_flags = SA_ONSTACK;
+  for (const int number : fault_signals) {
+    sigaction(number, &action, &previous_actions[static_cast<std::size_t>(number)]);
+    installed_signals[installed_count++] = number;
+  }
+}
 
 void install_signal_handlers() {
   installed_count = 0;
@@ -127,6 +163,7 @@ void install_signal_handlers() {
     const int number = installed_signals[i];
     sigaction(number, &action, &previous_actions[static_cast<std::size_t>(number)]);
   }
+  install_fault_handlers();
 }
 
 void restore_signal_handlers() {
@@ -135,6 +172,8 @@ void restore_signal_handlers() {
     sigaction(number, &previous_actions[static_cast<std::size_t>(number)], nullptr);
   }
   installed_count = 0;
+  if (fault_stack_installed) sigaltstack(&previous_stack, nullptr);
+  fault_stack_installed = false;
 }
 
 bool ctype_is_utf8() {

@@ -6,15 +6,16 @@ namespace vocato::platform {
 //  - normal end: ~CursesScreen restores it;
 //  - exit() anywhere, or an uncaught exception (std::terminate): restore_terminal
 //    runs from an atexit hook and from a terminate handler;
+//  - ABRT, SEGV, BUS, FPE, ILL, TRAP and SYS (a fault, or kill): the handler
+//    resets the terminal with prebuilt bytes, sets the default action back
+//    and raises the signal again, so the process ends by it (async-signal-safe);
 //  - SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGPIPE, SIGALRM, SIGUSR1, SIGUSR2 and
-//    every other signal that would end the process and can be caught (but
-//    those raised by a fault): the handler only records the signal (async-signal-
-//    safe). The key reader, woken from its wait, throws TerminalSignal so the
-//    program unwinds (open files close through their destructors). main catches
-//    it, calls restore_terminal() and returns exit_status(). A second signal
-//    before the terminal is restored resets the terminal with prebuilt bytes and
-//    ends the process at once, so a program that stopped reading keys can still
-//    be stopped.
+//    every other signal that would end the process and can be caught: the
+//    handler only records the signal (async-signal-safe). The key reader, woken from its wait,
+//    throws TerminalSignal so the program unwinds (open files close through their destructors).
+//    main catches it, calls restore_terminal() and returns exit_status(). A second signal before
+//    the terminal is restored resets the terminal with prebuilt bytes and ends the process at once,
+//    so a program that stopped reading keys can still be stopped.
 // Ctrl-C typed at the keyboard is an ordinary key (code 3), not SIGINT.
 //
 // Typical main:
