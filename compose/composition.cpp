@@ -26,9 +26,13 @@ bool Composition::passes_filter(std::int16_t skill_code) const {
 }
 
 void Composition::begin_notices(bool clear) {
-  if (notice_shown_) return;
-  notice_shown_ = true;
-  if (clear) ctx.toolkit.clear_screen();
+  if (!notice_shown_) {
+    notice_shown_ = true;
+    if (clear) ctx.toolkit.clear_screen();
+  }
+  // A notice starts at column 1 of a line of its own, also after an answer
+  // typed at the cursor.
+  if (ctx.toolkit.screen().cursor_col() != 1) ctx.toolkit.print("");
 }
 
 void Composition::notice(std::initializer_list<std::string_view> lines, bool clear) {

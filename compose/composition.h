@@ -39,8 +39,8 @@ class Composition {
   // How many tally rows carry "Y" in `mark`.
   int marked(char history::TallyRow::*mark) const { return count_marked(tally, mark); }
 
-  // Starts the notices of this composition: the first one clears the
-  // screen, unless `clear` is off.
+  // Starts a notice: the first one of this composition clears the screen,
+  // unless `clear` is off; each starts at column 1 of a line of its own.
   void begin_notices(bool clear = true);
   // A notice: its lines at the cursor, then two empty lines; the document
   // keeps it too.

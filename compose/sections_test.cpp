@@ -335,6 +335,25 @@ TEST_F(ExperienceTest, AMissingPresentPositionIsAskedAbout) {
   EXPECT_EQ(dialog.cursor_col(), 60);
 }
 
+// The answer "1" leaves the cursor after it on row 21; the notice of the
+// next section starts a line of its own below it.
+TEST_F(ExperienceTest, ANoticeAfterTheAnswerStartsAtColumnOneOfTheNextLine) {
+  add_former(9806, 10306);
+  compose(
+      [](Composition& c) {
+        write_experience(c);
+        write_publications_and_presentations(c);
+      },
+      "1");
+  // The notice's lines scroll the screen: the question is found where it went.
+  const std::string question = std::string(21, ' ') + "Which of the above do you want to do? 1";
+  int row = 1;
+  while (row < 24 && shown_row(row) != question) ++row;
+  ASSERT_EQ(shown_row(row), question) << dump();
+  EXPECT_EQ(shown_row(row + 1), "ATTENTION: No PUBLICATIONS or PRESENTATIONS records.") << dump();
+  EXPECT_EQ(shown_row(row + 2), "           Section Deleted from Resume") << dump();
+}
+
 TEST_F(ExperienceTest, ExitToMenuHandsOverToTheMainMenu) {
   add_present();
   try {
