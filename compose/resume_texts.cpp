@@ -1,29 +1,10 @@
 #include "compose/resume_texts.h"
 
-#include <algorithm>
-#include <array>
-#include <utility>
-
 #include "records/byte_field.h"
 #include "records/dates.h"
+#include "records/letter_case.h"
 
 namespace vocato::compose {
-
-namespace {
-
-// Small letters of the PC character set and their capitals.
-constexpr std::array<std::pair<unsigned char, unsigned char>, 8> pc_capitals{{
-    {135, 128},  // ç
-    {129, 154},  // ü
-    {130, 144},  // é
-    {132, 142},  // ä
-    {134, 143},  // å
-    {145, 146},  // æ
-    {148, 153},  // ö
-    {164, 165},  // ñ
-}};
-
-}  // namespace
 
 std::string trimmed(std::string_view text) {
   return records::trimmed_of_blanks_and_nuls(text);
@@ -50,11 +31,9 @@ std::string upper_cased(std::string_view text) {
     const auto code = static_cast<unsigned char>(c);
     if (code >= 'a' && code <= 'z') {
       c = static_cast<char>(code - ('a' - 'A'));
-      continue;
+    } else {
+      c = static_cast<char>(pc_capital(code));
     }
-    const auto* found = std::find_if(pc_capitals.begin(), pc_capitals.end(),
-                                     [code](const auto& pair) { return pair.first == code; });
-    if (found != pc_capitals.end()) c = static_cast<char>(found->second);
   }
   return out;
 }

@@ -19,8 +19,8 @@ std::string trimmed(std::string_view text);
 bool is_blank(std::string_view text);
 
 // Letters upper-cased for the résumé header: a-z, and the PC character set's
-// accented small letters that have a capital form there; every other byte
-// stays as it is, so no letter turns into a control character.
+// accented small letters as pc_capital gives them (é É, í I); every other
+// byte stays as it is, so no letter turns into a control character.
 std::string upper_cased(std::string_view text);
 
 // A stored date as the résumé tells it: the year, and the month when one

@@ -28,8 +28,10 @@ TEST(PhoneText, LeavesOutTheBlankParts) {
 
 TEST(UpperCased, KeepsEveryLetterALetter) {
   EXPECT_EQ(upper_cased("Lee b. Example {x}"), "LEE B. EXAMPLE {X}");
-  // Zoë Ångström in the PC character set: ë has no capital there and stays.
-  EXPECT_EQ(upper_cased("Zo\x89 \x8fngstr\x94m"), "ZO\x89 \x8fNGSTR\x99M");
+  // Zoë Ångström and Elena M. Ramírez in the PC character set: ë and í have
+  // no capital there and get the plain one.
+  EXPECT_EQ(upper_cased("Zo\x89 \x8fngstr\x94m"), "ZOE \x8fNGSTR\x99M");
+  EXPECT_EQ(upper_cased("Elena M. Ram\xa1rez"), "ELENA M. RAMIREZ");
   EXPECT_EQ(upper_cased("\x87\x81\x82\x84\x86\x91\xa4"), "\x80\x9a\x90\x8e\x8f\x92\xa5");
 }
 

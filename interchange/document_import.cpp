@@ -76,6 +76,7 @@ class DocumentTypist {
     type_skills(root.objects("skills"));
     if (auto meta = root.object("meta")) type_meta(*meta);
     root.report_unread(report_);
+    typist_.report_folded_letters();
     return std::move(history_);
   }
 

@@ -2,7 +2,9 @@
 
 #include "interchange/form_sections.h"
 #include "interchange/json_resume_export.h"
+#include "interchange/letter_fold.h"
 #include "interchange/person_skills.h"
+#include "platform/cp437.h"
 #include "records/dates.h"
 
 namespace vocato::interchange {
@@ -22,8 +24,12 @@ std::string file_name_from(std::string_view person_name) {
   const std::size_t start = space == std::string_view::npos ? 0 : space + 1;
   const std::string_view last = person_name.substr(start, end + 1 - start);
   std::string name;
-  for (const char c : last) {
+  for (const char typed : last) {
     if (name.size() == 8) break;
+    // A letter with marks is filed by its plain letter: Ramírez as RAMIREZ.
+    const auto code = static_cast<std::uint8_t>(typed);
+    const char c =
+        code < 128 ? typed : ascii_letter_of(platform::cp437_to_unicode(code)).value_or(' ');
     if (c >= 'a' && c <= 'z') {
       name += static_cast<char>(c - 'a' + 'A');
     } else if ((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')) {

@@ -48,8 +48,9 @@ struct ImportResult {
 // typed, so a refusal, a crash or a full disk leaves no person behind.
 ImportResult import_person(platform::Drives& drives, const ImportRequest& request);
 
-// The file name made from a person's name: the letters and digits of its
-// last word, upper case, at most eight; empty when there are none.
+// The file name made from a person's name (PC character set): the letters
+// and digits of its last word, a letter with marks as its plain letter
+// (Ramírez RAMIREZ), upper case, at most eight; empty when there are none.
 std::string file_name_from(std::string_view person_name);
 
 }  // namespace vocato::interchange

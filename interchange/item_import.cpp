@@ -5,6 +5,7 @@
 #include "history/field_checks.h"
 #include "interchange/pc_text.h"
 #include "interchange/resume_date.h"
+#include "platform/cp437.h"
 #include "platform/message_text.h"
 #include "records/dates.h"
 #include "records/field_descriptor.h"
@@ -94,8 +95,30 @@ TypedEntry blank_entry(const SectionLayout& layout, const std::string& pointer) 
   return entry;
 }
 
+void Typist::note_folded(const std::vector<FoldedLetter>& folded) {
+  for (const FoldedLetter& fold : folded) {
+    const bool known = std::any_of(folded_.begin(), folded_.end(), [&](const FoldedLetter& seen) {
+      return seen.letter == fold.letter;
+    });
+    if (!known) folded_.push_back(fold);
+  }
+}
+
+void Typist::report_folded_letters() {
+  if (folded_.empty()) return;
+  std::string list;
+  for (const FoldedLetter& fold : folded_) {
+    if (!list.empty()) list += ", ";
+    list += fold.letter + " as " +
+            platform::cp437_to_utf8(std::string(1, static_cast<char>(fold.typed)));
+  }
+  report_.add(
+      "", "letters the PC character set does not hold are typed as the nearest it holds: " + list);
+}
+
 std::string Typist::pc_text(const Located& text, std::size_t width) {
   PcText pc = pc_text_from_utf8(text.text);
+  note_folded(pc.folded);
   if (!pc.dropped.empty()) {
     report_.add(text.pointer, "characters the PC character set does not hold are left out: " +
                                   in_quotes(pc.dropped));
@@ -112,6 +135,7 @@ std::vector<std::string> Typist::lines(const Located& text, const std::vector<in
   bool cut = false;
   for (const std::string& piece : split_lines(text.text)) {
     PcText pc = pc_text_from_utf8(piece);
+    note_folded(pc.folded);
     if (!pc.dropped.empty()) {
       report_.add(text.pointer, "characters the PC character set does not hold are left out: " +
                                     in_quotes(pc.dropped));

@@ -10,6 +10,7 @@
 #include "interchange/field_bindings.h"
 #include "interchange/form_sections.h"
 #include "interchange/import_report.h"
+#include "interchange/pc_text.h"
 #include "interchange/typed_history.h"
 
 namespace vocato::interchange {
@@ -58,11 +59,17 @@ class Typist {
 
   ImportReport& report() { return report_; }
   const FormLayouts& layouts() const { return layouts_; }
+  // One line for the whole document naming each letter that was typed as
+  // the nearest letter the PC character set holds; none when there was none.
+  void report_folded_letters();
 
  private:
+  void note_folded(const std::vector<FoldedLetter>& folded);
+
   const FormLayouts& layouts_;
   int clock_year_;
   ImportReport& report_;
+  std::vector<FoldedLetter> folded_;  // each letter once, in the order met
 };
 
 // An empty entry of `section`, sized for its fields.

@@ -276,6 +276,25 @@ TEST(ImportPerson, ReportsWhatItCutsOrLeavesOut) {
   EXPECT_EQ(imported.report, expected);
 }
 
+// Letters the PC character set lacks are typed as the nearest it holds and
+// named once; the file name takes the plain letters of the last name.
+TEST(ImportPerson, TypesLettersThePcSetLacksAsTheNearestItHolds) {
+  SampleHome home;
+  const std::string document = R"({
+    "basics": {"name": "Łukasz Ramírez", "summary": "Nguyễn, Győr, Łódź and Győr again"}
+  })";
+  const ImportResult imported =
+      import_person(home.drives(), {'B', document, std::nullopt, {2026, 12, 22, 10, 30, 0}});
+  EXPECT_EQ(imported.file_name, "RAMIREZ");
+  const std::vector<std::string> expected = {
+      "the document: letters the PC character set does not hold are typed as the nearest it "
+      "holds: Ł as L, ễ as e, ő as ö, ź as z"};
+  EXPECT_EQ(imported.report, expected);
+  const json again = home.exported("RAMIREZ");
+  EXPECT_EQ(again["basics"]["name"], "Lukasz Ramírez");
+  EXPECT_EQ(again["basics"]["summary"], "Nguyen, Györ, Lódz and Györ again");
+}
+
 TEST(ImportPerson, NeverOverwritesAPersonNorMakesAnEleventh) {
   SampleHome home;
   EXPECT_THROW(import_into(home, "{}", "LEE"), PersonError);

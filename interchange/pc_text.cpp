@@ -1,5 +1,6 @@
 #include "interchange/pc_text.h"
 
+#include "interchange/letter_fold.h"
 #include "platform/cp437.h"
 #include "platform/utf8.h"
 
@@ -17,6 +18,9 @@ PcText pc_text_from_utf8(std::string_view utf8) {
       text.bytes += static_cast<char>(code);
     } else if (const auto pc = decoded ? platform::cp437_from_unicode(code) : std::nullopt) {
       text.bytes += static_cast<char>(*pc);
+    } else if (const auto nearest = decoded ? nearest_pc_letter(code) : std::nullopt) {
+      text.bytes += static_cast<char>(*nearest);
+      text.folded.push_back({std::string(utf8.substr(at, length)), *nearest});
     } else {
       text.dropped.append(utf8.substr(at, length));
     }

@@ -21,9 +21,18 @@ TEST(ToUpper, AsciiAbove96IsAndedWith95AndPcLettersGetTheirCapitals) {
       {"\x7f", "_"},
       {"", ""},
       {"Smith, J.", "SMITH, J."},
-      // é ñ ö ü å ç æ ä get their capitals; è and Θ have none and stay.
+      // é ñ ö ü å ç æ ä get their capitals; Θ and ß are no small letters
+      // with a capital and stay.
       {"\x82\xa4\x94\x81\x86\x87\x91\x84", "\x90\xa5\x99\x9a\x8f\x80\x92\x8e"},
-      {"\x8a\xe9", "\x8a\xe9"},
+      {"\xe9\xe1", "\xe9\xe1"},
+      // Letters without a capital in the set get the plain one:
+      // á à â, í ì î ï, ó ò ô, ú ù û, è ê ë, ÿ.
+      {"\xa0\x85\x83", "AAA"},
+      {"\xa1\x8d\x8c\x8b", "IIII"},
+      {"\xa2\x95\x93", "OOO"},
+      {"\xa3\x97\x96", "UUU"},
+      {"\x8a\x88\x89", "EEE"},
+      {"\x98", "Y"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.in);

@@ -53,11 +53,11 @@ INSTANTIATE_TEST_SUITE_P(
         CodeCase{"seven_words",
                  "A B C D E F G",
                  {'E', 0x20, 0x20, 0x20, 0xA4, 'A', 0x20, 'B', 0xA9, 0x01}},
-        // PC letters keep their codes or take their capitals (ö Ö), never a
+        // PC letters take their capitals (Å stays, ö Ö, ë E), never a
         // control code: Zoë Ångström.
         CodeCase{"pc_letters",
                  "Zo\x89 \x8Fngstr\x94m",
-                 {0x8F, 'N', 'G', 'S', 0x03, 'Z', 'O', 0x89, 0x72, 0x01}},
+                 {0x8F, 'N', 'G', 'S', 0x03, 'Z', 'O', 'E', 0x2E, 0x01}},
         // A letter_sum of 92 is stored as 93.
         CodeCase{"sum_92", "Al Zzzn", {'Z', 'Z', 'Z', 'N', 0x5D, 'A', 'L', 0x20, 0xEC, 0x01}}),
     [](const auto& test_case) { return std::string(test_case.param.label); });

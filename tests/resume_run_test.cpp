@@ -278,9 +278,10 @@ TEST_F(ResumeRun, LettersOutsideAsciiAreUtf8InTheFileAndOnPaper) {
   run(std::string(to_main_menu) + "PSUYC" + "P<Space><Space>" + "QYzoe<Enter><Space>" + "QQ");
   const std::vector<std::string> lines = exported("ZOE.RES");
   ASSERT_FALSE(lines.empty());
-  EXPECT_EQ(lines[0], std::string(36, ' ') + "ZO\xc3\xab \xc3\x85NGSTR\xc3\x96M");
+  // Upper-cased, ë has no capital in the set and becomes E; Å and Ö stay.
+  EXPECT_EQ(lines[0], std::string(36, ' ') + "ZOE \xc3\x85NGSTR\xc3\x96M");
   const std::string printed = read_file(home.path() / "home" / "PRINTER.TXT");
-  EXPECT_NE(printed.find("ZO\xc3\xab \xc3\x85NGSTR\xc3\x96M"), std::string::npos);
+  EXPECT_NE(printed.find("ZOE \xc3\x85NGSTR\xc3\x96M"), std::string::npos);
 }
 
 }  // namespace
