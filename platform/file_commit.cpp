@@ -14,6 +14,7 @@
 #include "platform/dos_name.h"
 #include "platform/new_copy.h"
 #include "platform/platform_error.h"
+#include "platform/write_whole.h"
 
 namespace vocato::platform {
 
@@ -100,12 +101,7 @@ void copy_contents(const fs::path& from, OpenFile& to) {
 }
 
 void write_all(int fd, std::string_view bytes, const fs::path& path) {
-  while (!bytes.empty()) {
-    const ssize_t put = ::write(fd, bytes.data(), bytes.size());
-    if (put < 0 && errno == EINTR) continue;
-    if (put <= 0) fail(put < 0 ? errno : ENOSPC, path, "write");
-    bytes.remove_prefix(static_cast<std::size_t>(put));
-  }
+  if (!write_whole(fd, bytes)) fail(errno, path, "write");
 }
 
 }  // namespace

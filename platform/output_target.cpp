@@ -11,6 +11,7 @@
 #include "platform/message_text.h"
 #include "platform/new_copy.h"
 #include "platform/platform_error.h"
+#include "platform/write_whole.h"
 
 namespace vocato::platform {
 
@@ -28,27 +29,13 @@ constexpr std::string_view standard_output = "-";
                       "cannot write " + where + ": " + cause_from_errno(err));
 }
 
-// Writes every byte; false with errno set when the descriptor takes no more.
-bool write_all(int fd, std::string_view bytes) {
-  while (!bytes.empty()) {
-    const ssize_t put = ::write(fd, bytes.data(), bytes.size());
-    if (put < 0 && errno == EINTR) continue;
-    if (put <= 0) {
-      if (put == 0) errno = ENOSPC;
-      return false;
-    }
-    bytes.remove_prefix(static_cast<std::size_t>(put));
-  }
-  return true;
-}
-
 // A device, a FIFO or a link is the user's to keep: the bytes go into it.
 void write_in_place(const std::string& target, std::string_view bytes) {
   const int fd = ::open(target.c_str(), O_WRONLY | O_TRUNC | O_NOCTTY | O_CLOEXEC);
   if (fd < 0) fail(target, errno);
   struct stat info {};
   const bool regular = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
-  const bool done = write_all(fd, bytes) && (!regular || ::fsync(fd) == 0 || errno == EINVAL);
+  const bool done = write_whole(fd, bytes) && (!regular || ::fsync(fd) == 0 || errno == EINVAL);
   const int err = errno;
   if (::close(fd) != 0 && done) fail(target, errno);
   if (!done) fail(target, err);
@@ -59,7 +46,7 @@ void replace_whole(const std::string& target, std::string_view bytes) {
   const fs::path copy = path.parent_path() / new_copy_name(path.filename().string());
   const int fd = create_new_copy(copy);
   if (fd < 0) fail(target, errno);
-  const bool written = write_all(fd, bytes) && ::fsync(fd) == 0;
+  const bool written = write_whole(fd, bytes) && ::fsync(fd) == 0;
   const int err = errno;
   const bool closed = ::close(fd) == 0;
   if (!written || !closed || ::rename(copy.c_str(), path.c_str()) != 0) {
@@ -73,7 +60,7 @@ void replace_whole(const std::string& target, std::string_view bytes) {
 
 void write_output(const std::string& target, std::string_view bytes) {
   if (target == standard_output) {
-    if (!write_all(STDOUT_FILENO, bytes)) fail(target, errno);
+    if (!write_whole(STDOUT_FILENO, bytes)) fail(target, errno);
     return;
   }
   struct stat info {};

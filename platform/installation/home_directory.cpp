@@ -2,7 +2,6 @@
 
 #include <unistd.h>
 
-#include <cerrno>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -13,6 +12,7 @@
 #include "platform/installation/settings.h"
 #include "platform/message_text.h"
 #include "platform/new_copy.h"
+#include "platform/write_whole.h"
 
 namespace vocato::platform {
 
@@ -47,13 +47,7 @@ void put_whole(const fs::path& target, std::string_view bytes) {
   const fs::path copy = target.parent_path() / new_copy_name(target.filename().string());
   const int fd = create_new_copy(copy);
   if (fd < 0) return;
-  bool written = true;
-  while (written && !bytes.empty()) {
-    const ssize_t put = ::write(fd, bytes.data(), bytes.size());
-    if (put < 0 && errno == EINTR) continue;
-    written = put > 0;
-    if (written) bytes.remove_prefix(static_cast<std::size_t>(put));
-  }
+  bool written = write_whole(fd, bytes);
   written = ::close(fd) == 0 && written;
   std::error_code ec;
   if (written) fs::rename(copy, target, ec);
