@@ -11,6 +11,7 @@
 #include "app/open_home.h"
 #include "app/program_table.h"
 #include "common/program.h"
+#include "common/program_names.h"
 #include "platform/curses/curses_key_source.h"
 #include "platform/curses/curses_screen.h"
 #include "platform/curses/terminal.h"
@@ -92,7 +93,7 @@ int run_headless(const app::CommandLine& line, std::vector<platform::Key> keys,
   const ProgramRegistry programs = app::system_programs();
   SystemContext system{machine, programs};
   try {
-    return run_system(system, "CVSETUP");
+    return run_system(system, program_names::setup);
   } catch (const platform::KeysExhausted&) {
     return exit_keys_ran_out;
   } catch (const platform::SnapshotWriteFailed& error) {
@@ -108,7 +109,7 @@ int run_in_terminal(platform::Drives& drives, platform::Printer& printer, platfo
     platform::Platform machine{screen, key_source, drives, printer, clock};
     const ProgramRegistry programs = app::system_programs();
     SystemContext system{machine, programs};
-    return run_system(system, "CVSETUP");
+    return run_system(system, program_names::setup);
   } catch (const platform::TerminalSignal& signal) {
     platform::restore_terminal();
     return signal.exit_status();

@@ -1,5 +1,6 @@
 #include "app/program_table.h"
 
+#include "common/program_names.h"
 #include "compose/cvbuild.h"
 #include "entry/cventry.h"
 #include "guide/cvguide.h"
@@ -13,14 +14,14 @@ namespace vocato::app {
 
 ProgramRegistry system_programs() {
   ProgramRegistry programs;
-  programs.add("CVSETUP", setup::run_cvsetup);
-  programs.add("CVPICK", pick::run_cvpick);
-  programs.add("CVHUB", hub::run_cvhub);
-  programs.add("CVBUILD", compose::run_cvbuild);
-  programs.add("CVOUTPUT", output::run_cvoutput);
-  programs.add("CVSKILLS", skills::run_cvskills);
-  programs.add("CVGUIDE", guide::run_cvguide);
-  programs.add("CVENTRY", entry::run_cventry);
+  programs.add(program_names::setup, setup::run_cvsetup);
+  programs.add(program_names::pick, pick::run_cvpick);
+  programs.add(program_names::hub, hub::run_cvhub);
+  programs.add(program_names::compose, compose::run_cvbuild);
+  programs.add(program_names::output, output::run_cvoutput);
+  programs.add(program_names::skills, skills::run_cvskills);
+  programs.add(program_names::guide, guide::run_cvguide);
+  programs.add(program_names::entry, entry::run_cventry);
   return programs;
 }
 

@@ -28,11 +28,13 @@ struct SystemContext {
 // ends the run like an ordinary return to the operating system.
 using ProgramEntry = std::function<void(SessionBlock& session, SystemContext& system)>;
 
-// The programs of this build, by name ("CVSETUP", "CVHUB" ...). A program
+// The programs of this build, by name (common/program_names.h). A program
 // that is not registered cannot be found.
 class ProgramRegistry {
  public:
-  void add(std::string name, ProgramEntry entry) { entries_[std::move(name)] = std::move(entry); }
+  void add(std::string_view name, ProgramEntry entry) {
+    entries_[std::string(name)] = std::move(entry);
+  }
   // The program `name`, or nullptr when this build has none of that name.
   const ProgramEntry* find(std::string_view name) const;
 

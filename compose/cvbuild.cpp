@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "common/help_text.h"
+#include "common/program_names.h"
 #include "compose/composition.h"
 #include "compose/person_records.h"
 #include "compose/resume_builder.h"
@@ -98,7 +99,7 @@ class ResumeComposer {
     }
     if (chosen.selection == format_count + 1) {
       tk.clear_screen();
-      ctx_.hand_over("CVHUB");
+      ctx_.hand_over(program_names::hub);
       return;
     }
     const records::HeaderRecord header = read_header();
@@ -109,7 +110,7 @@ class ResumeComposer {
     if (!compose(resume_format(chosen.selection), header)) return;
     tk.clear_screen();
     session.menu_reached = 1;
-    ctx_.hand_over("CVOUTPUT");
+    ctx_.hand_over(program_names::output);
   }
 
   // One format run; false when it ended by Quit or "Choose another format".

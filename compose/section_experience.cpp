@@ -1,6 +1,7 @@
 #include <optional>
 #include <string>
 
+#include "common/program_names.h"
 #include "compose/resume_texts.h"
 #include "compose/section_writers.h"
 #include "records/history_fields.h"
@@ -44,7 +45,7 @@ void absence_dialog(Composition& c, std::string_view subject) {
   tk.print("                           2. Exit to Menu");
   for (int i = 0; i < 3; ++i) tk.print("");
   tk.print_at(21, 22, "Which of the above do you want to do? ", Role::current, LineEnd::no);
-  if (tk.input_field(21, 60, 1, "1\\2\\") == "2") c.ctx.hand_over("CVHUB");
+  if (tk.input_field(21, 60, 1, "1\\2\\") == "2") c.ctx.hand_over(program_names::hub);
 }
 
 // The present or the former positions, a record a part: the first part

@@ -1,5 +1,6 @@
 #include "entry/cventry.h"
 
+#include "common/program_names.h"
 #include "entry/entry_run.h"
 #include "entry/first_menu.h"
 #include "entry/page_editor.h"
@@ -44,7 +45,7 @@ void run_cventry(SessionBlock& session, SystemContext& system) {
   records::ScreenDefinitions forms = read_forms(ctx);
   if (forms.empty()) {
     report_missing_forms(ctx);
-    ctx.hand_over("CVHUB");
+    ctx.hand_over(program_names::hub);
     return;
   }
   ctx.toolkit.clear_screen();
@@ -60,7 +61,7 @@ void run_cventry(SessionBlock& session, SystemContext& system) {
   } catch (const UndefinedFieldType&) {
     // A form the engine cannot run: its message was shown, the program stops.
   }
-  ctx.hand_over("CVHUB");
+  ctx.hand_over(program_names::hub);
 }
 
 }  // namespace vocato::entry

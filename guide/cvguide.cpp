@@ -1,6 +1,7 @@
 #include "guide/cvguide.h"
 
 #include "common/help_text.h"
+#include "common/program_names.h"
 #include "guide/sample_person.h"
 #include "guide/sample_printout.h"
 
@@ -53,7 +54,7 @@ void run_cvguide(SessionBlock& session, SystemContext& system) {
         show_how_to_get_help(ctx);
         break;
       default:
-        ctx.hand_over("CVHUB");
+        ctx.hand_over(program_names::hub);
         break;
     }
   }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "common/lightbar_menu.h"
+#include "common/program_names.h"
 
 namespace vocato::hub {
 
@@ -18,12 +19,12 @@ struct MenuEntry {
 };
 
 inline constexpr std::array<MenuEntry, 7> main_menu_entries{{
-    {"Add/Update<", 'A', "CVENTRY", "#1"},
-    {"Print/Display Resume", 'P', "CVBUILD", "#1"},
-    {"Skills Catalog", 'S', "CVSKILLS", "#1"},
-    {"New Name/Catalog", 'N', "CVSETUP", "#1"},
+    {"Add/Update<", 'A', program_names::entry, "#1"},
+    {"Print/Display Resume", 'P', program_names::compose, "#1"},
+    {"Skills Catalog", 'S', program_names::skills, "#1"},
+    {"New Name/Catalog", 'N', program_names::setup, "#1"},
     {"Delete<", 'D', "     ", "#1"},
-    {"Help", 'H', "CVGUIDE", "#1"},
+    {"Help", 'H', program_names::guide, "#1"},
     {"Quit", 'Q', "", " "},
 }};
 

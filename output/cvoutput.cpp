@@ -6,6 +6,7 @@
 
 #include "common/help_text.h"
 #include "common/printing.h"
+#include "common/program_names.h"
 #include "output/res_file_export.h"
 #include "output/resume_lines.h"
 #include "output/resume_printing.h"
@@ -47,7 +48,7 @@ class ResumeOutput {
       TrapScope scope(ctx_.guard, ignore);
       ctx_.guard.step([&] { ctx_.drives().remove(records::resume_text_file_name); });
     }
-    ctx_.hand_over("CVBUILD");
+    ctx_.hand_over(program_names::compose);
   }
 
  private:

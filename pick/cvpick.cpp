@@ -1,5 +1,6 @@
 #include "pick/cvpick.h"
 
+#include "common/program_names.h"
 #include "pick/catalog_phase.h"
 #include "pick/person_list.h"
 #include "platform/file_commit.h"
@@ -18,7 +19,7 @@ void run_cvpick(SessionBlock& session, SystemContext& system) {
       [&] { platform::recover_interrupted_commits(ctx.drives(), data_drive_letter(session)); });
   PersonChoice person = select_person(ctx);
   catalog_phase(ctx, person);
-  ctx.hand_over("CVHUB");
+  ctx.hand_over(program_names::hub);
 }
 
 }  // namespace vocato::pick

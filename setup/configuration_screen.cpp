@@ -3,6 +3,7 @@
 #include <string>
 
 #include "common/program.h"
+#include "common/program_names.h"
 #include "records/person_files.h"
 #include "records/skill_files.h"
 #include "setup/calendar_date.h"
@@ -102,7 +103,7 @@ class ConfigurationScreen {
     ctx_.delete_files({std::string(records::journal_file_name),
                        records::skill_index_file_name(drive), records::skill_table_file_name(drive),
                        records::catalog_file_name(drive, "0")});
-    ctx_.hand_over("CVPICK");
+    ctx_.hand_over(program_names::pick);
   }
 
   ProgramContext& ctx_;

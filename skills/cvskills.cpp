@@ -1,5 +1,6 @@
 #include "skills/cvskills.h"
 
+#include "common/program_names.h"
 #include "platform/file_commit.h"
 #include "skills/catalog_files.h"
 #include "skills/catalog_help.h"
@@ -85,7 +86,7 @@ void run_cvskills(SessionBlock& session, SystemContext& system) {
         tk.print_at(23, 33, "saving...", Role::current, LineEnd::no);
         if (save_user_catalog(ctx, catalog, m)) {
           tk.print_at(23, 33, std::string(9, ' '), Role::current, LineEnd::no);
-          ctx.hand_over("CVHUB");
+          ctx.hand_over(program_names::hub);
         }
         break;
       default:
