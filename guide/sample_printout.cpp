@@ -5,6 +5,7 @@
 
 #include "common/printing.h"
 #include "guide/sample_person.h"
+#include "platform/keys.h"
 
 namespace vocato::guide {
 
@@ -19,7 +20,7 @@ void print_sample(ProgramContext& ctx) {
   Toolkit& tk = ctx.toolkit;
   const records::ScreenDefinitions sample = read_sample(ctx);
   const std::string key = ready_printer_pause(tk, 22, 2, ready_message, false);
-  if (key == "Q" || key == "q") return;
+  if (platform::is_letter(key, 'Q')) return;
 
   GuardedPrinter printer(ctx.platform.printer, ctx.guard);
   int previous_row = 0;

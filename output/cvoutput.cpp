@@ -11,6 +11,7 @@
 #include "output/resume_lines.h"
 #include "output/resume_printing.h"
 #include "output/screen_page.h"
+#include "platform/keys.h"
 
 namespace vocato::output {
 
@@ -92,7 +93,7 @@ class ResumeOutput {
       const std::string key = ready_printer_pause(
           tk, 22, 2,
           "Please ready your printer...Press 'Q' to Quit or any other key to continue...", false);
-      if (key == "Q" || key == "q") return;
+      if (platform::is_letter(key, 'Q')) return;
       printed_before_ = true;
     } else {
       tk.wait_any_key(22);

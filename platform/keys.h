@@ -51,6 +51,11 @@ inline bool is_char(const Key& key, char c) {
   return key.size() == 1 && key[0] == c;
 }
 
+// The letter `capital` (A to Z) typed in either case.
+inline bool is_letter(const Key& key, char capital) {
+  return key.size() == 1 && (key[0] == capital || key[0] == capital - 'A' + 'a');
+}
+
 // A key that types a character: the codes 32 to 126 and the PC character
 // set's 128 to 255 (letters with accents among them).
 inline bool types_a_character(const Key& key) {

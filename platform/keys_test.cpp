@@ -15,6 +15,7 @@ TEST(KeyPredicates, TellOrdinaryKeysFromExtendedOnes) {
     bool f1;
     bool enter;
     bool types;
+    bool q = false;  // the letter Q in either case
   };
   const Case cases[] = {
       {"F1", extended_key(scan::f1), true, true, false, false},
@@ -32,6 +33,11 @@ TEST(KeyPredicates, TellOrdinaryKeysFromExtendedOnes) {
       {"Ctrl-C", char_key(ascii::ctrl_c), false, false, false, false},
       {"a PC letter (e acute)", char_key('\x82'), false, false, false, true},
       {"a PC box character", char_key('\xff'), false, false, false, true},
+      {"Q", char_key('Q'), false, false, false, true, true},
+      {"q", char_key('q'), false, false, false, true, true},
+      {"PgDn, whose scan code is Q's", extended_key(scan::page_down), true, false, false, false},
+      {"Q with the top bit set", char_key('\xd1'), false, false, false, true},
+      {"P", char_key('P'), false, false, false, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -39,6 +45,7 @@ TEST(KeyPredicates, TellOrdinaryKeysFromExtendedOnes) {
     EXPECT_EQ(is_extended(c.key, scan::f1), c.f1);
     EXPECT_EQ(is_char(c.key, ascii::enter), c.enter);
     EXPECT_EQ(types_a_character(c.key), c.types);
+    EXPECT_EQ(is_letter(c.key, 'Q'), c.q);
   }
 }
 
