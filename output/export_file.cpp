@@ -1,9 +1,5 @@
 #include "output/export_file.h"
 
-#include <algorithm>
-#include <cstdint>
-#include <span>
-
 #include "platform/cp437.h"
 #include "platform/file_commit.h"
 
@@ -19,15 +15,11 @@ std::vector<std::string> export_lines(const ResumeLines& lines) {
   return text;
 }
 
-void replace_text_file(platform::Drives& drives, std::string_view name,
-                       const std::vector<std::string>& lines) {
-  std::string text;
-  for (const std::string& line : lines) text += line + "\r\n";
-  // The whole text is one record of its own length in the new copy.
+void replace_text_files(platform::Drives& drives, std::span<const ExportedText> files) {
   platform::FileCommit commit(drives);
-  platform::RecordFile& file = commit.add(name, std::max<std::size_t>(text.size(), 1));
-  if (!text.empty()) {
-    file.write(1, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+  for (const ExportedText& file : files) {
+    platform::TextFile& text = commit.add_text(file.name);
+    for (const std::string& line : file.lines) text.write_line(line);
   }
   commit.commit();
 }

@@ -1,7 +1,7 @@
 #pragma once
 
+#include <span>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "output/resume_lines.h"
@@ -14,11 +14,16 @@ namespace vocato::output {
 // empty lines, header lines and headings ordinary ones.
 std::vector<std::string> export_lines(const ResumeLines& lines);
 
-// Writes `lines`, each followed by CR and LF, as the whole file `name`
-// ("B:SMITH.RES") in one commit of the drive layer: a full disk or a crash
-// leaves the old file whole, never half of the new one. Failures throw
+// A text file of an export: its name ("B:SMITH.RES") and its lines.
+struct ExportedText {
+  std::string name;
+  std::vector<std::string> lines;
+};
+
+// Writes each of `files` whole, every line followed by CR and LF, in one
+// commit of the drive layer: a full disk or a crash leaves every old file
+// whole, never part of a new one. The files lie on one drive. Failures throw
 // PlatformError, a name the file layer refuses as 64.
-void replace_text_file(platform::Drives& drives, std::string_view name,
-                       const std::vector<std::string>& lines);
+void replace_text_files(platform::Drives& drives, std::span<const ExportedText> files);
 
 }  // namespace vocato::output

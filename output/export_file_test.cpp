@@ -45,7 +45,8 @@ class WholeFileTest : public ::testing::Test {
 
 TEST_F(WholeFileTest, ReplacesTheFileAndLeavesNothingElse) {
   testing::write_file(on_a("SMITH.RES"), "the old resume");
-  replace_text_file(*machine.drives, "A:SMITH.RES", {"new", "lines"});
+  const ExportedText resume{"A:SMITH.RES", {"new", "lines"}};
+  replace_text_files(*machine.drives, {&resume, 1});
   EXPECT_EQ(testing::read_file(on_a("SMITH.RES")), "new" + crlf + "lines" + crlf);
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(machine.drive_dir('A')),
                           std::filesystem::directory_iterator{}),
@@ -56,8 +57,8 @@ TEST_F(WholeFileTest, AFailedWriteLeavesTheOldFileWhole) {
   testing::write_file(on_a("SMITH.RES"), "the old resume");
   machine.faults.fail(platform::Operation::write, "SMITH.RES", platform::error_number::disk_full);
   try {
-    replace_text_file(*machine.drives, "A:SMITH.RES",
-                      std::vector<std::string>(100, std::string(80, 'n')));
+    const ExportedText resume{"A:SMITH.RES", std::vector<std::string>(100, std::string(80, 'n'))};
+    replace_text_files(*machine.drives, {&resume, 1});
     FAIL() << "the write failed";
   } catch (const platform::PlatformError& error) {
     EXPECT_EQ(error.number(), platform::error_number::disk_full);
@@ -69,10 +70,28 @@ TEST_F(WholeFileTest, AFailedWriteLeavesTheOldFileWhole) {
       << "no new copy is left";
 }
 
+// The files of one export are replaced together or not at all: a write that
+// fails on the last file leaves the first as it was too.
+TEST_F(WholeFileTest, AFailedWriteOfOneFileLeavesEveryOldFileWhole) {
+  testing::write_file(on_a("SMITH.RES"), "the old resume");
+  testing::write_file(on_a("SMITH.TXT"), "the old text");
+  machine.faults.fail(platform::Operation::write, "SMITH.TXT", platform::error_number::disk_full);
+  const std::vector<ExportedText> files{{"A:SMITH.RES", {"new resume"}},
+                                        {"A:SMITH.TXT", {"new text"}}};
+  EXPECT_THROW(replace_text_files(*machine.drives, files), platform::PlatformError);
+  EXPECT_EQ(testing::read_file(on_a("SMITH.RES")), "the old resume");
+  EXPECT_EQ(testing::read_file(on_a("SMITH.TXT")), "the old text");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(machine.drive_dir('A')),
+                          std::filesystem::directory_iterator{}),
+            2)
+      << "no new copy and no marker is left";
+}
+
 TEST_F(WholeFileTest, NamesTheFileLayerRefusesAreRefused) {
   for (const char* name : {"A:../X.RES", "A:CON.RES", "A:TOOLONGNAME.RES", "A:A B.RES"}) {
     try {
-      replace_text_file(*machine.drives, name, {"x"});
+      const ExportedText file{name, {"x"}};
+      replace_text_files(*machine.drives, {&file, 1});
       ADD_FAILURE() << name;
     } catch (const platform::PlatformError& error) {
       EXPECT_EQ(error.number(), platform::error_number::bad_file_name) << name;

@@ -62,7 +62,8 @@ std::string write_export(ProgramContext& ctx, const std::vector<std::string>& te
     bool written = false;
     if (platform::parse_dos_name(file)) {
       TrapScope scope(ctx.guard, trap);
-      written = ctx.guard.step([&] { replace_text_file(ctx.drives(), file, text); });
+      const ExportedText resume{file, text};
+      written = ctx.guard.step([&] { replace_text_files(ctx.drives(), {&resume, 1}); });
     }
     if (written) return name;
     if (!trap.refused && platform::parse_dos_name(file)) continue;

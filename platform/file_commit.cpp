@@ -114,7 +114,8 @@ struct FileCommit::Copy {
   fs::path target;   // the file's place
   fs::path copy;     // its new copy beside it
   std::string name;  // its DOS name, which injected faults know it by
-  RecordFile file;
+  RecordFile file;   // the copy of a record file
+  TextFile text;     // or of a text file
   bool in_place = false;
 };
 
@@ -133,6 +134,18 @@ FileCommit::~FileCommit() {
 }
 
 RecordFile& FileCommit::add(std::string_view name, std::size_t record_length, CopyStart start) {
+  auto entry = std::make_unique<Copy>();
+  entry->file = RecordFile(open_copy(name, start, *entry), record_length);
+  return keep(std::move(entry)).file;
+}
+
+TextFile& FileCommit::add_text(std::string_view name) {
+  auto entry = std::make_unique<Copy>();
+  entry->text = TextFile(open_copy(name, CopyStart::empty, *entry));
+  return keep(std::move(entry)).text;
+}
+
+OpenFile FileCommit::open_copy(std::string_view name, CopyStart start, Copy& entry) {
   if (stage_ != Stage::open) throw std::logic_error("a commit takes no file after commit()");
   drives_.check_fault(Operation::open, name);
   const fs::path target = drives_.resolve(name);
@@ -145,31 +158,33 @@ RecordFile& FileCommit::add(std::string_view name, std::size_t record_length, Co
     throw std::invalid_argument("the files of one commit lie on one drive: " + std::string(name));
   }
   drives_.check_openable(target);
-  auto entry = std::make_unique<Copy>();
-  entry->target = target;
-  entry->copy = directory_ / new_copy_name(target.filename().string());
-  entry->name = dos.file_name();
-  if (drives_.staged_copies_.contains(entry->copy)) {
+  entry.target = target;
+  entry.copy = directory_ / new_copy_name(target.filename().string());
+  entry.name = dos.file_name();
+  if (drives_.staged_copies_.contains(entry.copy)) {
     throw PlatformError(error_number::file_already_open, "added twice " + target.string());
   }
   std::error_code ec;
   const bool copying = start == CopyStart::old_contents && fs::exists(target, ec);
-  if (copying) drives_.check_fault(Operation::read, entry->name);
-  remove_stale_copy(entry->copy);
-  entry->file = RecordFile(drives_.open_path(entry->copy, O_RDWR | new_copy_flags(), entry->name),
-                           record_length);
+  if (copying) drives_.check_fault(Operation::read, entry.name);
+  remove_stale_copy(entry.copy);
+  OpenFile file = drives_.open_path(entry.copy, O_RDWR | new_copy_flags(), entry.name);
   if (copying) {
     try {
-      copy_contents(target, entry->file.file_);
+      copy_contents(target, file);
     } catch (const PlatformError&) {
-      entry->file = RecordFile();
-      ::unlink(entry->copy.c_str());
+      file.close_unsynced();
+      ::unlink(entry.copy.c_str());
       throw;
     }
   }
+  return file;
+}
+
+FileCommit::Copy& FileCommit::keep(std::unique_ptr<Copy> entry) {
   drives_.staged_copies_.insert(entry->copy);
   copies_.push_back(std::move(entry));
-  return copies_.back()->file;
+  return *copies_.back();
 }
 
 void FileCommit::commit() {
@@ -177,9 +192,14 @@ void FileCommit::commit() {
   if (stage_ == Stage::open) {
     for (const auto& copy : copies_) {
       // A copy its writer closed was made durable by that close.
-      if (!copy->file.is_open()) continue;
-      copy->file.sync();
-      copy->file.close();
+      if (copy->file.is_open()) {
+        copy->file.sync();
+        copy->file.close();
+      }
+      if (copy->text.is_open()) {
+        copy->text.sync();
+        copy->text.close();
+      }
     }
     if (copies_.size() > 1) mark();
   }
@@ -226,6 +246,7 @@ void FileCommit::discard() noexcept {
   for (const auto& copy : copies_) {
     if (copy->in_place) continue;
     copy->file = RecordFile();
+    copy->text = TextFile();
     ::unlink(copy->copy.c_str());
   }
   if (copies_.size() > 1) ::unlink((directory_ / marker_copy_name()).c_str());

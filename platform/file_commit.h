@@ -9,6 +9,7 @@
 
 #include "platform/drives.h"
 #include "platform/record_file.h"
+#include "platform/text_file.h"
 
 namespace vocato::platform {
 
@@ -34,6 +35,7 @@ std::string new_copy_name(std::string_view file_name);
 //   FileCommit commit(drives);
 //   header.write_to(commit.add("A:SMITH.DMO", 512), 1);
 //   write_blank_catalog(commit.add("A:SMITH.CAT", 22));
+//   commit.add_text("A:SMITH.RES").write_line("...");
 //   commit.commit();
 //
 // Failures throw PlatformError with the layer's error numbers. A commit
@@ -53,6 +55,9 @@ class FileCommit {
   // ready, 55 a file open already or added twice).
   RecordFile& add(std::string_view name, std::size_t record_length,
                   CopyStart start = CopyStart::empty);
+  // The new copy of the text file `name`, empty and open for writing lines
+  // (CR LF after each). Names and failures as for add().
+  TextFile& add_text(std::string_view name);
   // Puts every new copy in place. After a failure it may be called again and
   // goes on where it stopped.
   void commit();
@@ -61,6 +66,11 @@ class FileCommit {
   friend void recover_interrupted_commits(Drives& drives, char drive);
   struct Copy;
 
+  // Checks `name`, makes its new copy (as the old file when `start` says
+  // so) and opens it; `entry` gets the copy's places and names.
+  OpenFile open_copy(std::string_view name, CopyStart start, Copy& entry);
+  // Takes `entry` into the commit.
+  Copy& keep(std::unique_ptr<Copy> entry);
   // Writes the marker and puts it in place: from then on the commit can
   // only go forward.
   void mark();

@@ -42,7 +42,8 @@ void put(RecordFile& file, long record, std::string_view bytes) {
 }
 
 // Drive B holds OLD-A and OLD-B; the commit changes record 2 of a copy of
-// A.DAT, writes B.DAT afresh and makes C.DAT.
+// A.DAT, writes B.DAT afresh, makes C.DAT and writes the text file D.TXT in
+// lines.
 class FileCommitTest : public ::testing::Test {
  protected:
   FileCommitTest() : dir_(temp_.path() / "B"), drives_(temp_.path(), {{'B', dir_}}) {
@@ -56,11 +57,15 @@ class FileCommitTest : public ::testing::Test {
     put(commit.add("B:A.DAT", 2, CopyStart::old_contents), 2, "A2");
     put(commit.add("B:B.DAT", 2), 1, "B1");
     put(commit.add("b:c.dat", 2), 1, "C1");
+    TextFile& text = commit.add_text("B:D.TXT");
+    text.write_line("one");
+    text.write_line("");
     commit.commit();
   }
 
   const Files old_files{{"A.DAT", "a1a2a3"}, {"B.DAT", "b1b2"}};
-  const Files new_files{{"A.DAT", "a1A2a3"}, {"B.DAT", "B1"}, {"C.DAT", "C1"}};
+  const Files new_files{
+      {"A.DAT", "a1A2a3"}, {"B.DAT", "B1"}, {"C.DAT", "C1"}, {"D.TXT", "one\r\n\r\n"}};
 
   testing::ScratchDirectory temp_;
   fs::path dir_;
@@ -98,6 +103,8 @@ TEST_F(FileCommitTest, RefusesWhatCannotBeCommitted) {
   FileCommit commit(drives_);
   commit.add("B:A.DAT", 2);
   EXPECT_EQ(error_number_of([&] { commit.add("B:A.DAT", 2); }), 55) << "added twice";
+  EXPECT_EQ(error_number_of([&] { commit.add_text("B:A.DAT"); }), 55) << "added twice as text";
+  EXPECT_EQ(error_number_of([&] { commit.add_text("B:CON.TXT"); }), 64);
   EXPECT_EQ(error_number_of([&] { commit.add("B:../X", 2); }), 64);
   EXPECT_THROW(commit.add("X.DAT", 2), std::invalid_argument) << "another drive";
   const RecordFile open = drives_.open("B:B.DAT", 2, OpenMode::input);

@@ -25,11 +25,14 @@ class TextFile {
   void write_line(std::string_view line);
   // The next line without its line end; nothing after the last one.
   std::optional<std::string> read_line();
+  // Makes the written lines durable; the file stays open.
+  void sync() { file_.sync(); }
   // Makes the written lines durable and closes the file.
   void close() { file_.close(); }
 
  private:
   friend class Drives;
+  friend class FileCommit;
   explicit TextFile(OpenFile file) : file_(std::move(file)) {}
 
   OpenFile file_;
