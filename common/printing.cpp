@@ -50,11 +50,11 @@ std::string time_hh_mm_ss(const platform::DateTime& at) {
   return text;
 }
 
-bool print_page_header(GuardedPrinter& printer, Toolkit& toolkit, const platform::DateTime& now,
-                       bool continuous_paper, const PagePause& pause, std::string_view title,
-                       std::string_view subtitle, int subtitle_col, int& page, int& lines) {
+bool print_page_header(GuardedPrinter& printer, Toolkit& toolkit, const PageHeaderRequest& request,
+                       int& page, int& lines) {
+  const PagePause& pause = request.pause;
   if (page > 0 || pause.before_first_page) {
-    if (continuous_paper) {
+    if (request.continuous_paper) {
       printer.form_feed();
       printer.line_end();
     } else {
@@ -67,16 +67,16 @@ bool print_page_header(GuardedPrinter& printer, Toolkit& toolkit, const platform
   char page_number[8];
   std::snprintf(page_number, sizeof page_number, "%2d", page % 100);
   printer.line_end();
-  printer.print("Date : " + date_mm_dd_yyyy(now));
+  printer.print("Date : " + date_mm_dd_yyyy(request.now));
   printer.tab_to(30);
   printer.print("V o c a t o ! (tm)");
   printer.tab_to(70);
   printer.line(std::string("Page ") + page_number);
-  printer.line("Time : " + time_hh_mm_ss(now));
-  printer.tab_to(subtitle_col);
-  printer.line(subtitle);
-  printer.tab_to((80 - static_cast<int>(title.size())) / 2);
-  printer.line(title);
+  printer.line("Time : " + time_hh_mm_ss(request.now));
+  printer.tab_to(request.subtitle_col);
+  printer.line(request.subtitle);
+  printer.tab_to((80 - static_cast<int>(request.title.size())) / 2);
+  printer.line(request.title);
   printer.line_end();
   printer.line(std::string(80, '-'));
   lines = 7;

@@ -46,13 +46,24 @@ struct PagePause {
   bool before_first_page = true;  // the break also comes before page 1
 };
 
+// The header of a printed list's pages: when it was printed, how its pages
+// break, its centred title and its subtitle at subtitle_col.
+struct PageHeaderRequest {
+  platform::DateTime now;
+  bool continuous_paper = false;
+  PagePause pause;
+  std::string_view title;
+  std::string_view subtitle;
+  int subtitle_col = 1;
+};
+
 // Starts a new printed page of a list: the page break (a form feed on
 // continuous paper, else the pause), then the header lines with the date,
-// the page number, the time, the subtitle and the centred title. Returns
-// false when the user stopped the printing at the pause.
-bool print_page_header(GuardedPrinter& printer, Toolkit& toolkit, const platform::DateTime& now,
-                       bool continuous_paper, const PagePause& pause, std::string_view title,
-                       std::string_view subtitle, int subtitle_col, int& page, int& lines);
+// the page number, the time, the subtitle and the title. `page` counts the
+// pages printed and `lines` becomes the lines the header took. Returns false
+// when the user stopped the printing at the pause.
+bool print_page_header(GuardedPrinter& printer, Toolkit& toolkit, const PageHeaderRequest& request,
+                       int& page, int& lines);
 
 // Dates and times as the printed headers show them.
 std::string date_mm_dd_yyyy(const platform::DateTime& at);

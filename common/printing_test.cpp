@@ -80,8 +80,14 @@ struct PrintingList {
 
   bool header(bool continuous, const PagePause& pause, std::string_view title = "SKILLS LIST",
               std::string_view subtitle = "Skills List for: JOHN SMITH", int subtitle_col = 26) {
-    return print_page_header(printer, f.ctx.toolkit, f.machine.clock.now(), continuous, pause,
-                             title, subtitle, subtitle_col, page, lines);
+    return print_page_header(printer, f.ctx.toolkit,
+                             {.now = f.machine.clock.now(),
+                              .continuous_paper = continuous,
+                              .pause = pause,
+                              .title = title,
+                              .subtitle = subtitle,
+                              .subtitle_col = subtitle_col},
+                             page, lines);
   }
 };
 

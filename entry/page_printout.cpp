@@ -93,10 +93,14 @@ bool print_form_page(GuardedPrinter& printer, Toolkit& toolkit, const platform::
     if (toolkit.wait_key_or_exit(22) == "X") return false;
     toolkit.clear_row(23);
   }
-  const PagePause pause{24, 11, std::string(ready_printer_message), false, false, true};
-  const int name_centre_col = (80 - static_cast<int>(person_name.size())) / 2;
-  print_page_header(printer, toolkit, now, continuous_paper, pause, " Data Entry ", person_name,
-                    name_centre_col, counters.pages, counters.lines);
+  const PageHeaderRequest header{
+      .now = now,
+      .continuous_paper = continuous_paper,
+      .pause = {24, 11, std::string(ready_printer_message), false, false, true},
+      .title = " Data Entry ",
+      .subtitle = person_name,
+      .subtitle_col = (80 - static_cast<int>(person_name.size())) / 2};
+  print_page_header(printer, toolkit, header, counters.pages, counters.lines);
   for (const std::string& line : printed_page_lines(lines, page, person_name)) {
     printer.line(line);
     ++counters.lines;

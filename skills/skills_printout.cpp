@@ -90,19 +90,23 @@ void print_skills_list(ProgramContext& ctx, const CatalogSkills& skills,
   const std::string& name = ctx.session.person_name;
   const std::string subtitle = "Skills List for: " + name;
   const int subtitle_col = (63 - static_cast<int>(name.size())) / 2;
-  const PagePause pause{.row = 24,
-                        .col = 2,
-                        .message = std::string(ready_message),
-                        .fold_q = true,
-                        .quit_allowed = true,
-                        .before_first_page = false};
+  const PageHeaderRequest page_header{.now = ctx.platform.clock.now(),
+                                      .continuous_paper = ctx.session.continuous_paper == 1,
+                                      .pause = {.row = 24,
+                                                .col = 2,
+                                                .message = std::string(ready_message),
+                                                .fold_q = true,
+                                                .quit_allowed = true,
+                                                .before_first_page = false},
+                                      .title = title,
+                                      .subtitle = subtitle,
+                                      .subtitle_col = subtitle_col};
 
   GuardedPrinter printer(ctx.platform.printer, ctx.guard);
   int page = 0;
   int lines = 0;
   for (long first = 0; first < skills.count();) {
-    if (!print_page_header(printer, tk, ctx.platform.clock.now(), ctx.session.continuous_paper == 1,
-                           pause, title, subtitle, subtitle_col, page, lines)) {
+    if (!print_page_header(printer, tk, page_header, page, lines)) {
       return;
     }
     const int columns = page == 1 ? 2 : 3;
