@@ -186,10 +186,8 @@ TEST(ExportPerson, RefusesAPersonWhoIsNotThere) {
 }
 
 TEST(ExportPerson, IsValidAgainstThePublishedJsonResumeSchema) {
-  const fs::path schema = fs::path(VOCATO_BINARY_DIR) / "jsonresume" / "package" / "schema.json";
-  if (!fs::exists(schema)) {
-    GTEST_SKIP() << "the JSON Resume schema could not be fetched from the npm registry";
-  }
+  const fs::path schema =
+      fs::path(VOCATO_SOURCE_DIR) / "interchange" / "tests" / "jsonresume-schema" / "schema.json";
   SampleHome home;
   const fs::path document = home.dir() / "lee.json";
   std::ofstream(document)

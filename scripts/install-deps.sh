@@ -12,9 +12,6 @@ set -euo pipefail
 packages=(cmake ninja-build g++ pkg-config libncurses-dev libgtest-dev libgmock-dev tmux ncurses-term
   clang-tidy nlohmann-json3-dev python3-jsonschema mandoc bash-completion dpkg-dev file
   libcmark-dev "$@")
-# npm fetches the JSON Resume schema for the interchange tests; a Node.js
-# installed from elsewhere brings its own npm.
-command -v npm >/dev/null 2>&1 || packages+=(npm)
 
 missing=()
 for package in "${packages[@]}"; do
