@@ -6,6 +6,7 @@
 #include "records/dates.h"
 #include "records/history_fields.h"
 #include "records/keyed_lookup.h"
+#include "records/sections.h"
 #include "records/shell_sort.h"
 
 namespace vocato::compose {
@@ -39,7 +40,7 @@ std::vector<records::HistoryRecord> PersonRecords::records_of(const records::Per
 }
 
 void order_by_date(std::vector<records::HistoryRecord>& entries, std::uint8_t type) {
-  const bool by_level = type == records::fields::type::post_high_school;
+  const bool by_level = type == records::record_type_of(records::section::post_high_school);
   const auto key = [&](const records::HistoryRecord& record) {
     const int date = record.int16_at(by_level ? records::fields::post_high_school::completed_year
                                               : records::fields::dated_entry::year);

@@ -3,6 +3,7 @@
 #include "compose/resume_texts.h"
 #include "compose/section_writers.h"
 #include "records/history_fields.h"
+#include "records/sections.h"
 
 namespace vocato::compose {
 
@@ -77,9 +78,9 @@ void write_accomplishments(Composition& c) {
       standard_walk(items, records);
     }
   };
-  walk(c.records_of(records::fields::type::present_position));
+  walk(c.records_of(records::record_type_of(records::section::present_position)));
   const int from_present = items.count();
-  const auto former = c.records_of(records::fields::type::past_position);
+  const auto former = c.records_of(records::record_type_of(records::section::past_position));
   walk(former);
   if (former.empty() && from_present == 0) {
     c.notice({"ATTENTION: No ACCOMPLISHMENTS records ", "           Section Deleted from Resume"});

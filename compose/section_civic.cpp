@@ -1,6 +1,6 @@
 #include "compose/listed_entries.h"
 #include "compose/section_writers.h"
-#include "records/history_fields.h"
+#include "records/sections.h"
 
 namespace vocato::compose {
 
@@ -14,7 +14,8 @@ void write_civic_activities(Composition& c) {
     return;
   }
   c.resume.begin_section(resume::SectionKind::civic, "CIVIC/PROFESSIONAL ACTIVITIES");
-  if (write_listed_entries(c, records::fields::type::civic_activity) == 0) left_out();
+  if (write_listed_entries(c, records::record_type_of(records::section::civic_activities)) == 0)
+    left_out();
 }
 
 }  // namespace vocato::compose

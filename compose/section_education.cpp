@@ -6,6 +6,7 @@
 #include "compose/section_writers.h"
 #include "records/dates.h"
 #include "records/history_fields.h"
+#include "records/sections.h"
 
 namespace vocato::compose {
 
@@ -52,8 +53,8 @@ std::vector<resume::Entry> high_school_entries(const std::vector<HistoryRecord>&
 
 void write_post_high_school(Composition& c) {
   namespace phs = records::fields::post_high_school;
-  auto schools = c.records_of(records::fields::type::post_high_school);
-  order_by_date(schools, records::fields::type::post_high_school);
+  auto schools = c.records_of(records::record_type_of(records::section::post_high_school));
+  order_by_date(schools, records::record_type_of(records::section::post_high_school));
   for (const HistoryRecord& record : schools) {
     resume::Entry degree = resume::entry_of(
         EntryKind::degree, resume::on(resume_date(record.int16_at(phs::completed_year))), "");
@@ -80,7 +81,8 @@ void write_dated_entries(Composition& c, std::uint8_t type, std::string_view sub
 }
 
 void write_awards(Composition& c) {
-  write_dated_entries(c, records::fields::type::academic_award, "Academic Awards", true);
+  write_dated_entries(c, records::record_type_of(records::section::academic_awards),
+                      "Academic Awards", true);
 }
 
 // Without post-secondary education the high-school entries go in only
@@ -88,7 +90,7 @@ void write_awards(Composition& c) {
 bool offer_high_school(Composition& c, bool with_awards) {
   Toolkit& tk = c.ctx.toolkit;
   const std::vector<resume::Entry> schools =
-      high_school_entries(c.records_of(records::fields::type::high_school));
+      high_school_entries(c.records_of(records::record_type_of(records::section::high_school)));
   if (schools.empty()) {
     c.notice({std::string("ATTENTION: ") + std::string(no_education)}, false);
     return false;
@@ -126,8 +128,10 @@ void write_education(Composition& c) {
     write_post_high_school(c);
     if (awards > 0) write_awards(c);
     if (training > 0)
-      write_dated_entries(c, records::fields::type::training, "Specialized Training", true);
-    if (licenses > 0) write_dated_entries(c, records::fields::type::license, "Licenses", true);
+      write_dated_entries(c, records::record_type_of(records::section::training),
+                          "Specialized Training", true);
+    if (licenses > 0)
+      write_dated_entries(c, records::record_type_of(records::section::licenses), "Licenses", true);
     return;
   }
   const bool heading_written = offer_high_school(c, awards > 0);
@@ -135,12 +139,13 @@ void write_education(Composition& c) {
   // without one they are sections of their own.
   if (training > 0) {
     if (!heading_written) c.resume.begin_section(SectionKind::training, "SPECIALIZED TRAINING");
-    write_dated_entries(c, records::fields::type::training, "Specialized Training",
-                        heading_written);
+    write_dated_entries(c, records::record_type_of(records::section::training),
+                        "Specialized Training", heading_written);
   }
   if (licenses > 0) {
     if (!heading_written) c.resume.begin_section(SectionKind::licenses, "LICENSES");
-    write_dated_entries(c, records::fields::type::license, "Licenses", heading_written);
+    write_dated_entries(c, records::record_type_of(records::section::licenses), "Licenses",
+                        heading_written);
   }
 }
 

@@ -5,6 +5,7 @@
 #include "compose/resume_texts.h"
 #include "compose/section_writers.h"
 #include "records/history_fields.h"
+#include "records/sections.h"
 
 namespace vocato::compose {
 
@@ -129,20 +130,22 @@ void write_additional_positions(Composition& c, const std::vector<HistoryRecord>
 
 void write_experience(Composition& c) {
   c.resume.begin_section(resume::SectionKind::experience, "EXPERIENCE");
-  const auto present = c.records_of(records::fields::type::present_position);
+  const auto present = c.records_of(records::record_type_of(records::section::present_position));
   if (present.empty()) {
     absence_dialog(c, "PRESENT POSITION ");
   } else {
     write_positions(c, present, records::fields::present_position);
   }
-  write_concurrent_positions(c, c.records_of(records::fields::type::concurrent_position));
-  const auto former = c.records_of(records::fields::type::past_position);
+  write_concurrent_positions(
+      c, c.records_of(records::record_type_of(records::section::concurrent_positions)));
+  const auto former = c.records_of(records::record_type_of(records::section::past_position));
   if (former.empty()) {
     absence_dialog(c, "FORMER POSITIONS ");
   } else {
     write_positions(c, former, records::fields::past_position);
   }
-  write_additional_positions(c, c.records_of(records::fields::type::additional_position));
+  write_additional_positions(
+      c, c.records_of(records::record_type_of(records::section::additional_past_positions)));
 }
 
 }  // namespace vocato::compose

@@ -1,12 +1,13 @@
 #include "compose/resume_texts.h"
 #include "compose/section_writers.h"
 #include "records/history_fields.h"
+#include "records/sections.h"
 
 namespace vocato::compose {
 
 // The file notes are the job or career objective; the user picks the heading.
 void write_objective(Composition& c) {
-  const auto objectives = c.records_of(records::fields::type::objective);
+  const auto objectives = c.records_of(records::record_type_of(records::section::objective));
   if (objectives.empty()) {
     c.notice({"No CAREER OBJECTIVES on record.", "Section deleted from resume."});
     return;

@@ -1,6 +1,6 @@
 #include "compose/listed_entries.h"
 #include "compose/section_writers.h"
-#include "records/history_fields.h"
+#include "records/sections.h"
 
 namespace vocato::compose {
 
@@ -10,15 +10,15 @@ void write_publications_and_presentations(Composition& c) {
   if (publications > 0 && presentations > 0) {
     c.resume.begin_section(resume::SectionKind::publications, "PUBLICATIONS AND PRESENTATIONS");
     c.resume.subheading("Publications");
-    write_listed_entries(c, records::fields::type::publication);
+    write_listed_entries(c, records::record_type_of(records::section::publications));
     c.resume.subheading("Presentations");
-    write_listed_entries(c, records::fields::type::presentation);
+    write_listed_entries(c, records::record_type_of(records::section::presentations));
   } else if (publications > 0) {
     c.resume.begin_section(resume::SectionKind::publications, "PUBLICATIONS");
-    write_listed_entries(c, records::fields::type::publication);
+    write_listed_entries(c, records::record_type_of(records::section::publications));
   } else if (presentations > 0) {
     c.resume.begin_section(resume::SectionKind::publications, "PRESENTATIONS");
-    write_listed_entries(c, records::fields::type::presentation);
+    write_listed_entries(c, records::record_type_of(records::section::presentations));
   } else {
     c.notice({"ATTENTION: No PUBLICATIONS or PRESENTATIONS records.",
               "           Section Deleted from Resume"});

@@ -5,6 +5,7 @@
 #include "compose/resume_texts.h"
 #include "compose/section_writers.h"
 #include "records/history_fields.h"
+#include "records/sections.h"
 
 namespace vocato::compose {
 
@@ -45,7 +46,7 @@ void add_address(resume::Entry& entry, const HistoryRecord& record) {
 }  // namespace
 
 void write_references(Composition& c) {
-  const auto references = c.records_of(records::fields::type::reference);
+  const auto references = c.records_of(records::record_type_of(records::section::references));
   if (references.empty()) {
     Toolkit& tk = c.ctx.toolkit;
     c.begin_notices();

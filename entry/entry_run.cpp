@@ -8,24 +8,9 @@
 #include "history/stored_values.h"
 #include "platform/platform_error.h"
 #include "records/help_text_record.h"
+#include "records/sections.h"
 
 namespace vocato::entry {
-
-namespace {
-
-// The other page of a present or past position; 0 for other sections.
-int companion_section(int section) {
-  switch (section) {
-    case records::form_section::present_position:
-      return records::form_section::present_position_second_page;
-    case records::form_section::past_position:
-      return records::form_section::past_position_second_page;
-    default:
-      return 0;
-  }
-}
-
-}  // namespace
 
 EntryRun::EntryRun(ProgramContext& ctx, records::ScreenDefinitions forms)
     : ctx_(ctx),
@@ -49,7 +34,7 @@ std::vector<std::string> EntryRun::menu_items(int section) const {
   std::vector<std::string> items = forms_.menu_items(section);
   if (!items.empty()) return items;
   switch (section) {
-    case records::form_section::section_list:
+    case records::section::section_list:
       return {"All Sections",
               "Demographics",
               "High School Education",
@@ -67,7 +52,7 @@ std::vector<std::string> EntryRun::menu_items(int section) const {
               "References",
               "Filenotes",
               "Leave the List"};
-    case records::form_section::first_menu:
+    case records::section::first_menu:
       return {"Add/Update", "End Present Position", "Print All Sections", "Quit"};
     default:
       return {"Save", "Make More Changes", "Abort"};
@@ -83,7 +68,7 @@ history::SectionKeyFields EntryRun::key_fields() const {
 }
 
 int EntryRun::page_count(int section) const {
-  if (section == records::form_section::demographics) return 1;
+  if (section == records::section::demographics) return 1;
   return std::max(1, forms_.field_list(section).page_count());
 }
 
@@ -100,7 +85,7 @@ bool EntryRun::has_history() {
 }
 
 void EntryRun::load_section(int section) {
-  if (section == records::form_section::demographics) return;
+  if (section == records::section::demographics) return;
   bool complete = true;
   ctx_.guard.step([&] {
     complete = history::load_section(session_, files_.index(), section, key_fields()(section));
@@ -157,7 +142,7 @@ std::optional<records::HistoryRecord> EntryRun::record_of(const records::EntryRo
 
 history::PageState EntryRun::load_page(history::PagePosition at) {
   history::PageState page(at.section, at.page, forms_.field_list(at.section));
-  if (at.section == records::form_section::demographics) {
+  if (at.section == records::section::demographics) {
     load_header_values(page, session_.header);
   } else {
     load_group_values(
@@ -191,7 +176,7 @@ bool EntryRun::print(const history::PageState& page, PrintScope scope) {
 }
 
 history::PageJournalled EntryRun::journal_as_is(const history::PageState& page) {
-  if (page.section() == records::form_section::demographics) {
+  if (page.section() == records::section::demographics) {
     store_demographics(session_, page.journal_view());
     return {};
   }
@@ -202,7 +187,8 @@ history::PageJournalled EntryRun::journal_as_is(const history::PageState& page) 
 bool EntryRun::journal(const history::PageState& page) {
   try {
     const history::PageJournalled done = journal_as_is(page);
-    if (const int other = companion_section(page.section()); done.position_rekeyed && other != 0) {
+    if (const int other = records::companion_of(page.section());
+        done.position_rekeyed && other != 0) {
       load_section(other);
       history::PageState companion = load_page({other, page.occurrence()});
       // Every filed group of the other page is filed again under the new key.

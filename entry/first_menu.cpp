@@ -32,7 +32,7 @@ void print_everything(EntryRun& run) {
 void run_first_menu(EntryRun& run) {
   Toolkit& tk = run.toolkit();
   MenuRequest request =
-      vertical_list(lettered_items(run.menu_items(records::form_section::first_menu)), 9, 22);
+      vertical_list(lettered_items(run.menu_items(records::section::first_menu)), 9, 22);
   request.allow_f1 = true;
   request.show_help_line = run.help() != nullptr;
   request.help = run.help();

@@ -49,7 +49,7 @@ int first_data_field(const history::PageState& page) {
 FieldEditOutcome edit_form_field(const FormKeys& form, const history::PageState& page, int number) {
   ScreenWriter& writer = form.writer;
   const records::FieldDescriptor& field = page.field(number);
-  const bool has_help = page.section() != records::form_section::enter_date;
+  const bool has_help = page.section() != records::section::enter_date;
   const bool first_field = number == first_data_field(page);
 
   FieldEditOutcome outcome;

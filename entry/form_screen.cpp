@@ -31,9 +31,8 @@ bool on_screen(int row, int col) {
 }  // namespace
 
 bool is_drawn_section(int section) {
-  return section != records::form_section::section_list &&
-         section != records::form_section::first_menu &&
-         section != records::form_section::save_abort_menu;
+  return section != records::section::section_list && section != records::section::first_menu &&
+         section != records::section::save_abort_menu;
 }
 
 void draw_lines(ScreenWriter& writer, std::span<const records::ScreenLine> lines) {

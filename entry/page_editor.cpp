@@ -49,7 +49,7 @@ void show_refusal(ScreenWriter& writer, platform::KeySource& keys, std::string_v
 }
 
 void edit_page(const FormKeys& form, history::PageState& page, history::SkillFiles& skills) {
-  const bool enter_date_page = page.section() == records::form_section::enter_date;
+  const bool enter_date_page = page.section() == records::section::enter_date;
   if (!enter_date_page) form.writer.print_at(24, 40, end_key_prompt, Role::emphasis, LineEnd::no);
   std::optional<int> month;  // the month last entered, for a day field
   int number = first_data_field(page);

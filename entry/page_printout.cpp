@@ -23,11 +23,11 @@ void put_at(std::string& line, int col, std::string_view text) {
 // when it carries none.
 int carry_column(const history::PageState& page, const records::FieldDescriptor& field) {
   const int section = page.section();
-  if ((section == records::form_section::present_position_second_page ||
-       section == records::form_section::past_position_second_page) &&
+  if ((section == records::section::present_position_second_page ||
+       section == records::section::past_position_second_page) &&
       field.row() < 7)
     return field.column() + 35;
-  if (section == records::form_section::concurrent_positions &&
+  if (section == records::section::concurrent_positions &&
       (field.column() == 16 || field.column() == 20 || field.column() == 30))
     return 51;
   return 0;

@@ -23,7 +23,7 @@ constexpr int folded_position = 6;  // the sixth past position has no page when 
 int past_positions(const records::EntryTable& table) {
   std::set<int> pages;
   for (const records::EntryRow& row : table.rows()) {
-    if (!row.is_deleted() && row.section == records::form_section::past_position)
+    if (!row.is_deleted() && row.section == records::section::past_position)
       pages.insert(row.occurrence);
   }
   return static_cast<int>(pages.size());
@@ -69,11 +69,11 @@ bool enter_end_date(EntryRun& run, history::PageState& date) {
 // Folds the sixth past position into the Additional Past Positions and
 // journals both; false when the user aborts.
 bool fold_sixth_position(EntryRun& run) {
-  run.load_section(records::form_section::additional_past_positions);
+  run.load_section(records::section::additional_past_positions);
   const history::PageState first =
-      run.load_page({records::form_section::past_position, folded_position});
+      run.load_page({records::section::past_position, folded_position});
   const history::PageState second =
-      run.load_page({records::form_section::past_position_second_page, folded_position});
+      run.load_page({records::section::past_position_second_page, folded_position});
   const records::HeaderRecord& header = run.session().header;
   const bool trained = header
                            .position_slot(records::HeaderRecord::slot_for(
@@ -81,8 +81,7 @@ bool fold_sixth_position(EntryRun& run) {
                            .training_mark() == 'Y';
   const std::vector<std::string> folded = fold_position(first, second, trained);
 
-  history::PageState additional =
-      run.load_page({records::form_section::additional_past_positions, 1});
+  history::PageState additional = run.load_page({records::section::additional_past_positions, 1});
   if (!add_folded_position(additional, folded, false)) {
     if (abort_asked(run.toolkit())) return false;
     add_folded_position(additional, folded, true);
@@ -97,38 +96,37 @@ bool fold_sixth_position(EntryRun& run) {
 
 void end_present_position(EntryRun& run) {
   Toolkit& tk = run.toolkit();
-  run.load_section(records::form_section::present_position);
-  run.load_section(records::form_section::present_position_second_page);
-  if (!history::page_has_entries(run.session().table,
-                                 {records::form_section::present_position, 1})) {
+  run.load_section(records::section::present_position);
+  run.load_section(records::section::present_position_second_page);
+  if (!history::page_has_entries(run.session().table, {records::section::present_position, 1})) {
     tk.print_at(22, 10, "Present Position record does not exist...", Role::emphasis, LineEnd::no);
     next_key(tk, tk.keys());
     return;
   }
   run.ctx().guard.step([&] { open_journal(run.session(), run.ctx().drives()); });
-  history::PageState date(records::form_section::enter_date, 1,
-                          run.forms().field_list(records::form_section::enter_date));
+  history::PageState date(records::section::enter_date, 1,
+                          run.forms().field_list(records::section::enter_date));
   if (!enter_end_date(run, date)) {
     abort_session(run.session());
     return;
   }
   tk.print_at(23, 30, "working ...", Role::emphasis, LineEnd::no);
   tk.flush();
-  run.load_section(records::form_section::past_position);
-  run.load_section(records::form_section::past_position_second_page);
+  run.load_section(records::section::past_position);
+  run.load_section(records::section::past_position_second_page);
   try {
     if (past_positions(run.session().table) >= folded_position && !fold_sixth_position(run)) {
       abort_session(run.session());
       return;
     }
-    const history::PageState first = run.load_page({records::form_section::present_position, 1});
+    const history::PageState first = run.load_page({records::section::present_position, 1});
     const history::PageState second =
-        run.load_page({records::form_section::present_position_second_page, 1});
+        run.load_page({records::section::present_position_second_page, 1});
     run.journal_as_is(as_past_position(first,
-                                       run.forms().field_list(records::form_section::past_position),
+                                       run.forms().field_list(records::section::past_position),
                                        date.value(2), date.value(3)));
     run.journal_as_is(as_past_second_page(
-        second, run.forms().field_list(records::form_section::past_position_second_page)));
+        second, run.forms().field_list(records::section::past_position_second_page)));
     run.journal_as_is(emptied(first));
     run.journal_as_is(emptied(second));
   } catch (const platform::PlatformError& error) {

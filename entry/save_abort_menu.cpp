@@ -35,7 +35,7 @@ bool save_changes(EntryRun& run) {
 SaveAbortChoice run_save_abort_menu(EntryRun& run) {
   Toolkit& tk = run.toolkit();
   MenuRequest request =
-      vertical_list(lettered_items(run.menu_items(records::form_section::save_abort_menu)), 10, 15);
+      vertical_list(lettered_items(run.menu_items(records::section::save_abort_menu)), 10, 15);
   request.allow_f1 = true;
   draw_save_abort(tk);
   for (;;) {

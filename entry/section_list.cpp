@@ -44,7 +44,7 @@ std::optional<history::RunBounds> run_of_item(int item) {
   if (item >= last_item) return std::nullopt;
   const int k = item - 1;
   const int section = k + (k >= 8 ? 1 : 0) + (k >= 10 ? 1 : 0);
-  namespace form = records::form_section;
+  namespace form = records::section;
   const int last = section == form::present_position ? form::present_position_second_page
                    : section == form::past_position  ? form::past_position_second_page
                                                      : section;
@@ -52,7 +52,7 @@ std::optional<history::RunBounds> run_of_item(int item) {
 }
 
 void run_section_list(EntryRun& run) {
-  const std::vector<std::string> items = run.menu_items(records::form_section::section_list);
+  const std::vector<std::string> items = run.menu_items(records::section::section_list);
   for (;;) {
     const int item = choose_item(run, items);
     const bool leaves = item >= static_cast<int>(items.size()) || !run_of_item(item);

@@ -51,7 +51,7 @@ Leave page_menu(EntryRun& run, history::PageState& page) {
 std::optional<history::PagePosition> after_empty_page(history::PagePosition at,
                                                       const history::RunBounds& bounds,
                                                       const history::PageCounts& counts) {
-  namespace section = records::form_section;
+  namespace section = records::section;
   if (at.section == section::past_position_second_page) return page_after(at, bounds, counts);
   const int next =
       at.section == section::past_position ? section::additional_past_positions : at.section + 1;

@@ -11,6 +11,7 @@
 #include "records/history_record.h"
 #include "records/letter_case.h"
 #include "records/record_types.h"
+#include "records/sections.h"
 #include "records/sort_value.h"
 
 namespace vocato::history {

@@ -10,15 +10,15 @@ std::optional<PagePosition> page_after(PagePosition at, const RunBounds& bounds,
   const auto pages = [&](int section) { return std::max(1, page_counts(section)); };
   int next_section = at.section + 1;
   switch (at.section) {
-    case records::form_section::present_position:
-      return PagePosition{records::form_section::present_position_second_page, at.page};
-    case records::form_section::past_position:
-      return PagePosition{records::form_section::past_position_second_page, at.page};
-    case records::form_section::past_position_second_page:
-      if (at.page < pages(records::form_section::past_position))
-        return PagePosition{records::form_section::past_position, at.page + 1};
+    case records::section::present_position:
+      return PagePosition{records::section::present_position_second_page, at.page};
+    case records::section::past_position:
+      return PagePosition{records::section::past_position_second_page, at.page};
+    case records::section::past_position_second_page:
+      if (at.page < pages(records::section::past_position))
+        return PagePosition{records::section::past_position, at.page + 1};
       break;
-    case records::form_section::present_position_second_page:
+    case records::section::present_position_second_page:
       break;
     default:
       if (at.section != 1 && at.page < pages(at.section))
@@ -31,13 +31,13 @@ std::optional<PagePosition> page_after(PagePosition at, const RunBounds& bounds,
 
 std::optional<PagePosition> page_before(PagePosition at, const RunBounds& bounds,
                                         const records::EntryTable& table) {
-  if (at.section == records::form_section::present_position_second_page)
-    return PagePosition{records::form_section::present_position, at.page};
-  if (at.section == records::form_section::past_position_second_page)
-    return PagePosition{records::form_section::past_position, at.page};
+  if (at.section == records::section::present_position_second_page)
+    return PagePosition{records::section::present_position, at.page};
+  if (at.section == records::section::past_position_second_page)
+    return PagePosition{records::section::past_position, at.page};
   if (at.page > 1) {
-    return at.section == records::form_section::past_position
-               ? PagePosition{records::form_section::past_position_second_page, at.page - 1}
+    return at.section == records::section::past_position
+               ? PagePosition{records::section::past_position_second_page, at.page - 1}
                : PagePosition{at.section, at.page - 1};
   }
   if (bounds.single_section || at.section <= bounds.first_section) {
@@ -50,10 +50,10 @@ std::optional<PagePosition> page_before(PagePosition at, const RunBounds& bounds
       continue;
     // A position's second page comes after its first, shown or not.
     int section = row.section;
-    if (section == records::form_section::present_position)
-      section = records::form_section::present_position_second_page;
-    if (section == records::form_section::past_position)
-      section = records::form_section::past_position_second_page;
+    if (section == records::section::present_position)
+      section = records::section::present_position_second_page;
+    if (section == records::section::past_position)
+      section = records::section::past_position_second_page;
     const PagePosition page{section, std::max(1, row.occurrence)};
     if (!before || page.section > before->section ||
         (page.section == before->section && page.page > before->page))

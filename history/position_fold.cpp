@@ -41,7 +41,7 @@ bool add_folded_position(PageState& additional, const std::vector<std::string>& 
 
 PageState as_past_position(const PageState& present, const records::FieldList& past_fields,
                            const std::string& end_month, const std::string& end_year) {
-  PageState past(records::form_section::past_position, 1, past_fields);
+  PageState past(records::section::past_position, 1, past_fields);
   for (int number = 2; number <= past.size(); ++number) {
     if (past.field(number).is_key()) continue;
     if (number == 4) {
@@ -59,7 +59,7 @@ PageState as_past_position(const PageState& present, const records::FieldList& p
 }
 
 PageState as_past_second_page(const PageState& present, const records::FieldList& past_fields) {
-  PageState past(records::form_section::past_position_second_page, 1, past_fields);
+  PageState past(records::section::past_position_second_page, 1, past_fields);
   for (int number = 1; number <= std::min(past.size(), present.size()); ++number) {
     if (!past.field(number).is_key()) past.set_value(number, present.value(number));
   }

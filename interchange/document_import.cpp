@@ -176,7 +176,7 @@ class DocumentTypist {
           item.item().pass_over("endDate");
           work.entries =
               type_item(item, bindings::present_position(),
-                        bindings::position_second_page(section::present_position_skills));
+                        bindings::position_second_page(section::present_position_second_page));
           present.push_back(std::move(work));
           break;
         case Position::concurrent:
@@ -184,8 +184,9 @@ class DocumentTypist {
           concurrent.push_back(std::move(work));
           break;
         case Position::past:
-          work.entries = type_item(item, bindings::past_position(),
-                                   bindings::position_second_page(section::past_position_skills));
+          work.entries =
+              type_item(item, bindings::past_position(),
+                        bindings::position_second_page(section::past_position_second_page));
           past.push_back(std::move(work));
           break;
         case Position::additional:
@@ -195,7 +196,7 @@ class DocumentTypist {
       }
     }
     for (WorkItem& work : present)
-      keep_position(work, {section::present_position, section::present_position_skills},
+      keep_position(work, {section::present_position, section::present_position_second_page},
                     "present position");
     for (WorkItem& work : concurrent)
       keep(section::concurrent_positions, work.entries, work.pointer, "concurrent positions");
@@ -206,10 +207,11 @@ class DocumentTypist {
                      [](const WorkItem& a, const WorkItem& b) { return a.start > b.start; });
     const int past_pages = layouts_(section::past_position).capacity();
     for (WorkItem& work : additional)
-      keep(section::additional_positions, work.entries, work.pointer, "additional past positions");
+      keep(section::additional_past_positions, work.entries, work.pointer,
+           "additional past positions");
     for (std::size_t i = 0; i < past.size(); ++i) {
       if (static_cast<int>(i) < past_pages) {
-        keep_position(past[i], {section::past_position, section::past_position_skills},
+        keep_position(past[i], {section::past_position, section::past_position_second_page},
                       "past positions");
       } else {
         fold(past[i]);
@@ -257,8 +259,8 @@ class DocumentTypist {
   // line of duties, its employment type and supervision, and whether it
   // trained others.
   void fold(WorkItem& work) {
-    std::vector<TypedEntry>& kept = history_.sections[section::additional_positions];
-    const SectionLayout& layout = layouts_(section::additional_positions);
+    std::vector<TypedEntry>& kept = history_.sections[section::additional_past_positions];
+    const SectionLayout& layout = layouts_(section::additional_past_positions);
     if (static_cast<int>(kept.size()) >= layout.capacity()) {
       report_.add(work.pointer, "left out: the forms hold six past positions and " +
                                     std::to_string(layout.capacity()) +
@@ -275,9 +277,9 @@ class DocumentTypist {
       return page;
     };
     const history::PageState first = page_of(section::past_position);
-    const history::PageState second = page_of(section::past_position_skills);
+    const history::PageState second = page_of(section::past_position_second_page);
     const int training =
-        bindings::position_second_page(section::past_position_skills).back().fields[0];
+        bindings::position_second_page(section::past_position_second_page).back().fields[0];
     const bool trained = !second.is_blank(training) || !second.is_blank(training + 1);
     const std::vector<std::string> folded = history::fold_position(first, second, trained);
     TypedEntry entry = blank_entry(layout, work.pointer);
@@ -343,25 +345,12 @@ class DocumentTypist {
   }
 
   void add_in_typing_order(int section_number, std::vector<ItemEntries>& kept) {
-    if (records_counts_years(section_number)) std::reverse(kept.begin(), kept.end());
+    if (records::history_section(section_number).uses_year_counter)
+      std::reverse(kept.begin(), kept.end());
     for (ItemEntries& entries : kept) {
       auto found = entries.find(section_number);
       if (found == entries.end()) continue;
       history_.sections[section_number].push_back(std::move(found->second));
-    }
-  }
-
-  static bool records_counts_years(int section_number) {
-    switch (section_number) {
-      case section::training:
-      case section::academic_awards:
-      case section::licenses:
-      case section::publications:
-      case section::presentations:
-      case section::civic_activities:
-        return true;
-      default:
-        return false;
     }
   }
 

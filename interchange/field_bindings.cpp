@@ -142,8 +142,8 @@ constexpr std::array<Binding, 4> second_page_table(int page) {
        .name = "trainingGiven"},
   }};
 }
-constexpr auto present_second_page_table = second_page_table(s::present_position_skills);
-constexpr auto past_second_page_table = second_page_table(s::past_position_skills);
+constexpr auto present_second_page_table = second_page_table(s::present_position_second_page);
+constexpr auto past_second_page_table = second_page_table(s::past_position_second_page);
 
 constexpr Binding present_position_table[] = {
     {.form = F::month_year, .section = s::present_position, .fields = {2}, .name = "startDate"},
@@ -284,30 +284,36 @@ constexpr Binding concurrent_position_table[] = {
 };
 
 constexpr Binding additional_position_table[] = {
-    {.form = F::month_year, .section = s::additional_positions, .fields = {2}, .name = "startDate"},
-    {.form = F::month_year, .section = s::additional_positions, .fields = {4}, .name = "endDate"},
-    {.form = F::text, .section = s::additional_positions, .fields = {6}, .name = "position"},
-    {.form = F::text, .section = s::additional_positions, .fields = {7}, .name = "name"},
-    {.form = F::lines, .section = s::additional_positions, .fields = {9}, .name = "summary"},
+    {.form = F::month_year,
+     .section = s::additional_past_positions,
+     .fields = {2},
+     .name = "startDate"},
+    {.form = F::month_year,
+     .section = s::additional_past_positions,
+     .fields = {4},
+     .name = "endDate"},
+    {.form = F::text, .section = s::additional_past_positions, .fields = {6}, .name = "position"},
+    {.form = F::text, .section = s::additional_past_positions, .fields = {7}, .name = "name"},
+    {.form = F::lines, .section = s::additional_past_positions, .fields = {9}, .name = "summary"},
     {.form = F::skills,
-     .section = s::additional_positions,
+     .section = s::additional_past_positions,
      .fields = {8},
      .object = own,
      .name = "primarySkills"},
     {.form = F::choice,
-     .section = s::additional_positions,
+     .section = s::additional_past_positions,
      .fields = {10},
      .object = own,
      .name = "employmentType",
      .words = employment_words},
     {.form = F::choice,
-     .section = s::additional_positions,
+     .section = s::additional_past_positions,
      .fields = {11},
      .object = own,
      .name = "supervision",
      .words = supervision_words},
     {.form = F::letter,
-     .section = s::additional_positions,
+     .section = s::additional_past_positions,
      .fields = {12},
      .object = own,
      .name = "trainedOthers"},
@@ -402,8 +408,9 @@ std::span<const Binding> present_position() {
   return present_position_table;
 }
 std::span<const Binding> position_second_page(int page) {
-  return page == s::present_position_skills ? std::span<const Binding>(present_second_page_table)
-                                            : std::span<const Binding>(past_second_page_table);
+  return page == s::present_position_second_page
+             ? std::span<const Binding>(present_second_page_table)
+             : std::span<const Binding>(past_second_page_table);
 }
 std::span<const Binding> concurrent_position() {
   return concurrent_position_table;

@@ -24,14 +24,14 @@ int fields_per_entry_of(int section_number) {
       return 4;
     case section::present_position:
       return 25;
-    case section::present_position_skills:
-    case section::past_position_skills:
+    case section::present_position_second_page:
+    case section::past_position_second_page:
       return 19;
     case section::concurrent_positions:
       return 11;
     case section::past_position:
       return 27;
-    case section::additional_positions:
+    case section::additional_past_positions:
       return 12;
     case section::publications:
     case section::presentations:

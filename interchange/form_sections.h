@@ -9,28 +9,7 @@
 
 namespace vocato::interchange {
 
-// The history sections of the forms, by number (those the programs treat
-// apart are named with the forms' other sections).
-namespace section {
-namespace named = records::form_section;
-inline constexpr int demographics = named::demographics;
-inline constexpr int high_school = 2;
-inline constexpr int post_high_school = 3;
-inline constexpr int training = 4;
-inline constexpr int academic_awards = 5;
-inline constexpr int licenses = 6;
-inline constexpr int present_position = named::present_position;
-inline constexpr int present_position_skills = named::present_position_second_page;
-inline constexpr int concurrent_positions = named::concurrent_positions;
-inline constexpr int past_position = named::past_position;
-inline constexpr int past_position_skills = named::past_position_second_page;
-inline constexpr int additional_positions = named::additional_past_positions;
-inline constexpr int publications = 13;
-inline constexpr int presentations = 14;
-inline constexpr int civic_activities = 15;
-inline constexpr int references = 16;
-inline constexpr int objective = named::last_history;  // the filenotes
-}  // namespace section
+namespace section = records::section;
 
 // How a section's form holds its entries: every page repeats the fields of
 // one entry (a school, a reference, a note ...) as many times as it holds

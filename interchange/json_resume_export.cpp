@@ -9,7 +9,6 @@
 #include "platform/cp437.h"
 #include "platform/file_commit.h"
 #include "records/byte_field.h"
-#include "records/history_fields.h"
 #include "records/person_files.h"
 
 namespace vocato::interchange {
@@ -21,9 +20,6 @@ using records::PersonFile;
 
 constexpr const char* private_facts_note =
     "/basics: the sex and birth date are left out: they are kept for the person's own records only";
-
-// The record type each section's entries are filed under.
-namespace type = records::fields::type;
 
 // "4 years 2 months", "1 year", "5 months".
 std::string experience_text(int months) {
@@ -75,37 +71,30 @@ class DocumentWriter {
     ordered_json document = ordered_json::object();
     document["basics"] = basics();
     ordered_json& work = document["work"] = ordered_json::array();
-    add_positions(work, type::present_position, section::present_position,
-                  bindings::present_position(), "present");
-    add_positions(work, type::concurrent_position, section::concurrent_positions,
-                  bindings::concurrent_position(), "concurrent");
-    add_positions(work, type::past_position, section::past_position, bindings::past_position(),
-                  "past");
-    add_positions(work, type::additional_position, section::additional_positions,
-                  bindings::additional_position(), "additional");
-    add(document, "volunteer", type::civic_activity, section::civic_activities,
-        bindings::civic_activity());
+    add_positions(work, section::present_position, bindings::present_position(), "present");
+    add_positions(work, section::concurrent_positions, bindings::concurrent_position(),
+                  "concurrent");
+    add_positions(work, section::past_position, bindings::past_position(), "past");
+    add_positions(work, section::additional_past_positions, bindings::additional_position(),
+                  "additional");
+    add(document, "volunteer", section::civic_activities, bindings::civic_activity());
     ordered_json& education = document["education"] = ordered_json::array();
-    add_items(education, "/education", type::post_high_school, section::post_high_school,
-              bindings::post_high_school(), [](ordered_json&) {});
-    add_items(education, "/education", type::high_school, section::high_school,
-              bindings::high_school(),
+    add_items(education, "/education", section::post_high_school, bindings::post_high_school(),
+              [](ordered_json&) {});
+    add_items(education, "/education", section::high_school, bindings::high_school(),
               [](ordered_json& item) { item["studyType"] = "High School"; });
-    add(document, "awards", type::academic_award, section::academic_awards,
-        bindings::academic_award());
+    add(document, "awards", section::academic_awards, bindings::academic_award());
     ordered_json& certificates = document["certificates"] = ordered_json::array();
-    add_items(certificates, "/certificates", type::license, section::licenses, bindings::license(),
+    add_items(certificates, "/certificates", section::licenses, bindings::license(),
               [](ordered_json& item) { item[own_object]["kind"] = "license"; });
-    add_items(certificates, "/certificates", type::training, section::training,
-              bindings::training(),
+    add_items(certificates, "/certificates", section::training, bindings::training(),
               [](ordered_json& item) { item[own_object]["kind"] = "training"; });
-    add(document, "publications", type::publication, section::publications,
-        bindings::publication());
+    add(document, "publications", section::publications, bindings::publication());
     document["skills"] = skills();
-    add(document, "references", type::reference, section::references, bindings::reference());
+    add(document, "references", section::references, bindings::reference());
     ordered_json& projects = document["projects"] = ordered_json::array();
-    add_items(projects, "/projects", type::presentation, section::presentations,
-              bindings::presentation(), [](ordered_json& item) { item["type"] = "presentation"; });
+    add_items(projects, "/projects", section::presentations, bindings::presentation(),
+              [](ordered_json& item) { item["type"] = "presentation"; });
     if (ordered_json own = own_settings(); !own.empty()) document["meta"][own_object] = own;
 
     // Sections without entries are left out.
@@ -118,9 +107,9 @@ class DocumentWriter {
  private:
   const SectionLayout& layout(int section_number) const { return layouts_(section_number); }
 
-  std::vector<StoredEntry> entries(std::uint8_t record_type, int section_number) {
+  std::vector<StoredEntry> entries(int section_number) {
     const SectionLayout& form = layout(section_number);
-    return person_.history.entries(record_type,
+    return person_.history.entries(records::record_type_of(section_number),
                                    [&form](int part) { return form.slot_of_part(part); });
   }
 
@@ -146,7 +135,7 @@ class DocumentWriter {
   // The notes of the objective, one after the other in one paragraph.
   std::string objective_text() {
     std::string text;
-    for (const StoredEntry& note : entries(type::objective, section::objective)) {
+    for (const StoredEntry& note : entries(section::objective)) {
       ordered_json lines = ordered_json::object();
       export_bindings(bindings::objective_note(), EntryFields(note, layout(section::objective)),
                       skills_, "/basics", lines, notes_);
@@ -158,10 +147,9 @@ class DocumentWriter {
   }
 
   template <class Extra>
-  void add_items(ordered_json& array, const std::string& where, std::uint8_t record_type,
-                 int section_number, std::span<const Binding> first_page, const Extra& extra,
-                 int second_section = 0) {
-    for (const StoredEntry& entry : entries(record_type, section_number)) {
+  void add_items(ordered_json& array, const std::string& where, int section_number,
+                 std::span<const Binding> first_page, const Extra& extra, int second_section = 0) {
+    for (const StoredEntry& entry : entries(section_number)) {
       ordered_json item = ordered_json::object();
       extra(item);
       const std::string place = where + "/" + std::to_string(array.size());
@@ -176,22 +164,18 @@ class DocumentWriter {
     }
   }
 
-  void add(ordered_json& document, const char* name, std::uint8_t record_type, int section_number,
+  void add(ordered_json& document, const char* name, int section_number,
            std::span<const Binding> table) {
     ordered_json& array = document[name] = ordered_json::array();
-    add_items(array, std::string("/") + name, record_type, section_number, table,
-              [](ordered_json&) {});
+    add_items(array, std::string("/") + name, section_number, table, [](ordered_json&) {});
   }
 
-  void add_positions(ordered_json& work, std::uint8_t record_type, int section_number,
-                     std::span<const Binding> table, const char* kind) {
-    const int second = section_number == section::present_position
-                           ? section::present_position_skills
-                       : section_number == section::past_position ? section::past_position_skills
-                                                                  : 0;
+  void add_positions(ordered_json& work, int section_number, std::span<const Binding> table,
+                     const char* kind) {
     add_items(
-        work, "/work", record_type, section_number, table,
-        [kind](ordered_json& item) { item[own_object]["kind"] = kind; }, second);
+        work, "/work", section_number, table,
+        [kind](ordered_json& item) { item[own_object]["kind"] = kind; },
+        records::companion_of(section_number));
   }
 
   ordered_json skills() {

@@ -26,18 +26,6 @@ namespace {
 using history::ChangeMark;
 using history::PageState;
 
-// The other page of a position, journalled after a page whose key changed.
-int companion_of(int section_number) {
-  switch (section_number) {
-    case section::present_position:
-      return section::present_position_skills;
-    case section::past_position:
-      return section::past_position_skills;
-    default:
-      return 0;
-  }
-}
-
 class FormsTypist {
  public:
   FormsTypist(const TypedHistory& history, const records::ScreenDefinitions& forms,
@@ -157,7 +145,8 @@ class FormsTypist {
       const history::StoringRules rules{&skills_.table(), clock_year_};
       const history::PageJournalled done =
           history::journal_page(session_, page.journal_view(), rules);
-      if (const int other = companion_of(page.section()); done.position_rekeyed && other != 0) {
+      if (const int other = records::companion_of(page.section());
+          done.position_rekeyed && other != 0) {
         // A new person's other page of the position comes after this one
         // in the run, so nothing is filed on it yet: it is journalled empty.
         load_section(other);

@@ -3,7 +3,6 @@
 #include <cstdint>
 
 #include "records/byte_field.h"
-#include "records/record_types.h"
 
 // Where the data-entry forms store what the résumé prints: 1-based byte
 // positions of the header's demographics and of each history record type.
@@ -12,24 +11,6 @@ namespace vocato::records::fields {
 
 using records::bytes_at;
 using records::Field;
-
-// The record type of each kind of entry, as the forms file them.
-namespace type {
-inline constexpr std::uint8_t present_position = records::record_type::present_position;
-inline constexpr std::uint8_t concurrent_position = records::record_type::concurrent_position;
-inline constexpr std::uint8_t past_position = records::record_type::past_position;
-inline constexpr std::uint8_t additional_position = records::record_type::additional_position;
-inline constexpr std::uint8_t high_school = records::record_type::part_one_unsorted;
-inline constexpr std::uint8_t post_high_school = records::record_type::ranked_skill;
-inline constexpr std::uint8_t training = 52;
-inline constexpr std::uint8_t academic_award = 54;
-inline constexpr std::uint8_t license = 56;
-inline constexpr std::uint8_t publication = 70;
-inline constexpr std::uint8_t presentation = 72;
-inline constexpr std::uint8_t civic_activity = 74;
-inline constexpr std::uint8_t reference = 80;
-inline constexpr std::uint8_t objective = records::record_type::creation_ordered;
-}  // namespace type
 
 namespace demographics {
 inline constexpr Field street = bytes_at(71, 99);

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "records/screen_definitions.h"
+#include "records/sections.h"
 
 namespace vocato::records::fields {
 namespace {
@@ -31,8 +32,8 @@ StoredFields shipped_fields() {
   const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
   const auto forms = records::ScreenDefinitions::from_bytes(bytes);
   StoredFields stored;
-  for (int section = records::form_section::first_history;
-       section <= records::form_section::last_history; ++section) {
+  for (int section = records::section::first_history; section <= records::section::last_history;
+       ++section) {
     const records::FieldList fields = forms.field_list(section);
     std::pair<int, int> key;
     for (const records::FieldDescriptor& field : fields.fields()) {
@@ -41,7 +42,7 @@ StoredFields shipped_fields() {
         continue;
       }
       // The header stores every field as its characters.
-      const int width = section == records::form_section::demographics
+      const int width = section == records::section::demographics
                             ? (field.start_position() == 0 ? 0 : field.width())
                             : field.history_stored_width();
       if (width > 0)
@@ -65,6 +66,10 @@ bool covered_exactly(const Spans& spans, Field field) {
   return true;
 }
 
+int type_of(int section_number) {
+  return records::record_type_of(section_number);
+}
+
 Field int16_at(int position) {
   return {position, 2};
 }
@@ -83,8 +88,10 @@ TEST(HistoryFields, AreWhereTheShippedFormsStoreThem) {
   const std::vector<int> part_1 = {1};
   const std::vector<int> duties = {position_part::first_duties, position_part::second_duties};
   const std::vector<int> accomplishments = {6, 7, position_part::last_accomplishment};
-  const int dated[] = {type::training, type::academic_award, type::license};
-  const int listed[] = {type::publication, type::presentation, type::civic_activity};
+  const int dated[] = {type_of(section::training), type_of(section::academic_awards),
+                       type_of(section::licenses)};
+  const int listed[] = {type_of(section::publications), type_of(section::presentations),
+                        type_of(section::civic_activities)};
   std::vector<ReadField> cases = {
       {"street", 10, part_1, demographics::street},
       {"city", 10, part_1, demographics::city},
@@ -93,26 +100,29 @@ TEST(HistoryFields, AreWhereTheShippedFormsStoreThem) {
       {"zip+4", 10, part_1, demographics::zip_plus_four},
       {"home phone", 10, part_1, demographics::home_phone},
       {"office phone", 10, part_1, demographics::office_phone},
-      {"status", type::high_school, part_1, byte_at(high_school::status)},
-      {"graduation year", type::high_school, part_1, int16_at(high_school::graduation_year)},
-      {"from", type::high_school, part_1, int16_at(high_school::from_date)},
-      {"to", type::high_school, part_1, int16_at(high_school::to_date)},
-      {"school", type::high_school, part_1, high_school::school},
-      {"completed", type::post_high_school, part_1, int16_at(post_high_school::completed_year)},
-      {"school", type::post_high_school, part_1, post_high_school::school},
-      {"field of study", type::post_high_school, part_1, post_high_school::field_of_study},
-      {"degree", type::post_high_school, part_1, post_high_school::degree},
-      {"level", type::post_high_school, part_1, byte_at(post_high_school::level)},
-      {"objective", type::objective, part_1, first_half},
-      {"objective", type::objective, part_1, second_half},
-      {"name", type::reference, {1, 3, 5}, reference::name},
-      {"title", type::reference, {1, 3, 5}, reference::title},
-      {"organisation", type::reference, {1, 3, 5}, reference::organisation},
-      {"phone", type::reference, {1, 3, 5}, reference::phone},
-      {"street", type::reference, {2, 4, 6}, reference::street},
-      {"city", type::reference, {2, 4, 6}, reference::city},
-      {"state", type::reference, {2, 4, 6}, reference::state},
-      {"zip", type::reference, {2, 4, 6}, reference::zip},
+      {"status", type_of(section::high_school), part_1, byte_at(high_school::status)},
+      {"graduation year", type_of(section::high_school), part_1,
+       int16_at(high_school::graduation_year)},
+      {"from", type_of(section::high_school), part_1, int16_at(high_school::from_date)},
+      {"to", type_of(section::high_school), part_1, int16_at(high_school::to_date)},
+      {"school", type_of(section::high_school), part_1, high_school::school},
+      {"completed", type_of(section::post_high_school), part_1,
+       int16_at(post_high_school::completed_year)},
+      {"school", type_of(section::post_high_school), part_1, post_high_school::school},
+      {"field of study", type_of(section::post_high_school), part_1,
+       post_high_school::field_of_study},
+      {"degree", type_of(section::post_high_school), part_1, post_high_school::degree},
+      {"level", type_of(section::post_high_school), part_1, byte_at(post_high_school::level)},
+      {"objective", type_of(section::objective), part_1, first_half},
+      {"objective", type_of(section::objective), part_1, second_half},
+      {"name", type_of(section::references), {1, 3, 5}, reference::name},
+      {"title", type_of(section::references), {1, 3, 5}, reference::title},
+      {"organisation", type_of(section::references), {1, 3, 5}, reference::organisation},
+      {"phone", type_of(section::references), {1, 3, 5}, reference::phone},
+      {"street", type_of(section::references), {2, 4, 6}, reference::street},
+      {"city", type_of(section::references), {2, 4, 6}, reference::city},
+      {"state", type_of(section::references), {2, 4, 6}, reference::state},
+      {"zip", type_of(section::references), {2, 4, 6}, reference::zip},
   };
   for (const int t : dated) {
     cases.push_back({"year", t, part_1, int16_at(dated_entry::year)});
@@ -125,8 +135,9 @@ TEST(HistoryFields, AreWhereTheShippedFormsStoreThem) {
     cases.push_back({"first text", t, part_1, listed_entry::first_text});
     cases.push_back({"second text", t, part_1, listed_entry::second_text});
   }
-  const std::pair<int, PositionAddress> positions[] = {{type::present_position, present_position},
-                                                       {type::past_position, past_position}};
+  const std::pair<int, PositionAddress> positions[] = {
+      {type_of(section::present_position), present_position},
+      {type_of(section::past_position), past_position}};
   for (const auto& [t, position] : positions) {
     cases.push_back({"from", t, part_1, int16_at(position.from_date)});
     if (position.to_date != 0) cases.push_back({"to", t, part_1, int16_at(position.to_date)});
@@ -146,8 +157,8 @@ TEST(HistoryFields, AreWhereTheShippedFormsStoreThem) {
     cases.push_back({"accomplishment", t, accomplishments, second_half});
   }
   const std::pair<int, DatedPosition> dated_positions[] = {
-      {type::concurrent_position, concurrent_position},
-      {type::additional_position, additional_position}};
+      {type_of(section::concurrent_positions), concurrent_position},
+      {type_of(section::additional_past_positions), additional_position}};
   for (const auto& [t, position] : dated_positions) {
     cases.push_back({"from", t, part_1, int16_at(position.from_date)});
     cases.push_back({"to", t, part_1, int16_at(position.to_date)});

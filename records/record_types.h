@@ -48,12 +48,6 @@ constexpr std::optional<SkillUse> skill_use_of(std::uint8_t type) {
   }
 }
 
-// Types whose key year carries a per-year counter, so that entries of one
-// year keep the order in which they were entered.
-constexpr bool uses_year_counter(std::uint8_t type) {
-  return type == 52 || type == 54 || type == 56 || type == 70 || type == 72 || type == 74;
-}
-
 // Types 51-59 and 70-79: journalling one of them makes the save recompute the
 // skill summary.
 constexpr bool affects_skill_summary(std::uint8_t type) {

@@ -38,7 +38,7 @@ ScreenDefinitions::ScreenDefinitions(std::vector<ScreenRecord> records)
     const ScreenRecord& header = record(number);
     const auto group = header.header_group();
     const int section = header.number();
-    if (!group || section < 1 || section > form_section::max) continue;
+    if (!group || section < 1 || section > section::max) continue;
     const auto count = static_cast<int>(std::min<long>(header.count(), record_count() - number));
     SectionGroups& groups = sections_[static_cast<std::size_t>(section)];
     if (*group == 'A') {
@@ -77,7 +77,7 @@ const ScreenRecord& ScreenDefinitions::record(long number) const {
 }
 
 SectionGroups ScreenDefinitions::groups(int section) const {
-  if (section < 1 || section > form_section::max) return {};
+  if (section < 1 || section > section::max) return {};
   return sections_[static_cast<std::size_t>(section)];
 }
 

@@ -10,30 +10,9 @@
 #include "platform/record_file.h"
 #include "records/field_descriptor.h"
 #include "records/screen_record.h"
+#include "records/sections.h"
 
 namespace vocato::records {
-
-// The sections of the screen-definition file that are not history forms.
-namespace form_section {
-inline constexpr int first_history = 1;
-// The history sections the programs treat apart: the demographics live in
-// the header, a position has two pages, the concurrent positions print
-// their skills beside other fields, the additional past positions take the
-// sixth past position when the present one ends.
-inline constexpr int demographics = 1;
-inline constexpr int present_position = 7;
-inline constexpr int present_position_second_page = 8;
-inline constexpr int concurrent_positions = 9;
-inline constexpr int past_position = 10;
-inline constexpr int past_position_second_page = 11;
-inline constexpr int additional_past_positions = 12;
-inline constexpr int last_history = 17;
-inline constexpr int section_list = 18;  // items of the section list
-inline constexpr int enter_date = 19;    // the page that ends the present position
-inline constexpr int first_menu = 20;    // items of the first menu
-inline constexpr int save_abort_menu = 21;
-inline constexpr int max = 30;  // the highest section a file can describe
-}  // namespace form_section
 
 // The colours a screen line is drawn in, chosen by its attribute letters:
 // "I" light bar; "H" and "U" together data; "H" emphasis; "U" field;
@@ -104,7 +83,7 @@ class ScreenDefinitions {
   std::span<const ScreenRecord> group_records(long header, int count) const;
 
   std::vector<ScreenRecord> records_;
-  std::array<SectionGroups, form_section::max + 1> sections_{};
+  std::array<SectionGroups, section::max + 1> sections_{};
 };
 
 }  // namespace vocato::records

@@ -100,7 +100,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                                 ScreenDefinitions::max_records),
           "records miscounted");
   require(defs.empty() == (defs.record_count() == 0), "empty");
-  for (int section = -1; section <= records::form_section::max + 1; ++section) {
+  for (int section = -1; section <= records::section::max + 1; ++section) {
     check_section(defs, section);
   }
   for (const int page : {0, 1, 2, 7, 17, 18, 99}) check_help_page(defs, page);

@@ -4,6 +4,7 @@
 
 #include "records/dates.h"
 #include "records/record_types.h"
+#include "records/sections.h"
 
 namespace vocato::records {
 

@@ -161,9 +161,9 @@ class FormParser {
       menu_->line = line_;
       menu_->title = title;
     }
-    if (!section || *section > records::form_section::max) {
+    if (!section || *section > records::section::max) {
       refuse(line_, concat("malformed line: expected '@", is_form ? "form" : "menu",
-                           " N Title' with N a section from 1 to ", records::form_section::max));
+                           " N Title' with N a section from 1 to ", records::section::max));
       return;
     }
     const auto [it, fresh] = section_lines_.try_emplace(*section, line_);

@@ -15,6 +15,7 @@
 #include "records/field_descriptor.h"
 #include "records/screen_definitions.h"
 #include "records/screen_record.h"
+#include "records/sections.h"
 #include "sample_source.h"
 #include "skill_source.h"
 #include "source_test_support.h"
@@ -354,15 +355,15 @@ TEST(ShippedForms, SkillColumnsThePrintoutPairs) {
 }
 
 TEST(ShippedForms, MenusOfTheSectionListFirstMenuAndSaveAbort) {
-  const auto list = shipped_forms().menu_items(records::form_section::section_list);
+  const auto list = shipped_forms().menu_items(records::section::section_list);
   ASSERT_EQ(list.size(), 17U);
   EXPECT_TRUE(list.front().starts_with("All Sections"));
   EXPECT_TRUE(list.back().starts_with("Leave"));
-  const auto first = shipped_forms().menu_items(records::form_section::first_menu);
+  const auto first = shipped_forms().menu_items(records::section::first_menu);
   std::string hot;
   for (const std::string& item : first) hot += item.front();
   EXPECT_EQ(hot, "AEPQ");
-  const auto save = shipped_forms().menu_items(records::form_section::save_abort_menu);
+  const auto save = shipped_forms().menu_items(records::section::save_abort_menu);
   hot.clear();
   for (const std::string& item : save) hot += item.front();
   EXPECT_EQ(hot, "SMA");
@@ -373,7 +374,7 @@ TEST(ShippedForms, MenusOfTheSectionListFirstMenuAndSaveAbort) {
 
 // The section list names the sections in the order the programs run them.
 TEST(ShippedForms, SectionListItemsNameTheirSections) {
-  const auto list = shipped_forms().menu_items(records::form_section::section_list);
+  const auto list = shipped_forms().menu_items(records::section::section_list);
   ASSERT_EQ(list.size(), 17U);
   const char* const words[] = {
       "All",           "Demographics", "High School", "Post High", "Training",   "Awards",
@@ -388,6 +389,25 @@ TEST(ShippedForms, FilenotesSayTheyAreTheObjective) {
   std::string text;
   for (const ScreenLine& line : shipped_forms().screen_lines(17)) text += line.text;
   EXPECT_NE(text.find("job or career objective"), std::string::npos) << text;
+}
+
+// The sections table the programs read says what the forms say: each
+// section's title, and the record type its first key files the entries as.
+TEST(ShippedForms, SectionsTableIsTheForms) {
+  const FormSource forms = load_form_source(kSources / "forms/CVFORMS.txt");
+  ASSERT_TRUE(forms.ok()) << all_errors(forms.errors);
+  for (const records::HistorySection& section : records::history_sections) {
+    const Form* form = forms.form(section.number);
+    ASSERT_NE(form, nullptr) << "section " << section.number;
+    EXPECT_EQ(form->title, section.title) << "section " << section.number;
+    ASSERT_FALSE(form->fields.empty()) << "section " << section.number;
+    EXPECT_EQ(form->fields.front().record_type, section.record_type)
+        << "section " << section.number;
+    if (section.companion != 0) {
+      EXPECT_EQ(records::record_type_of(section.companion), section.record_type)
+          << "a position's two pages file one record type: section " << section.number;
+    }
+  }
 }
 
 TEST(ShippedForms, GeneratedFileMatchesSource) {
