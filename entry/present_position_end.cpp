@@ -9,6 +9,7 @@
 #include "entry/page_editor.h"
 #include "entry/save_abort_menu.h"
 #include "entry/section_list.h"
+#include "forms/form_fields.h"
 #include "history/position_fold.h"
 #include "platform/platform_error.h"
 #include "records/record_types.h"
@@ -18,7 +19,10 @@ namespace vocato::entry {
 
 namespace {
 
-constexpr int folded_position = 6;  // the sixth past position has no page when a seventh comes
+// The past positions that have pages: the oldest is folded into the
+// Additional Past Positions when one more comes.
+constexpr int folded_position = forms::past_position::pages;
+namespace end_date = forms::enter_date::field;
 
 int past_positions(const records::EntryTable& table) {
   std::set<int> pages;
@@ -50,7 +54,7 @@ bool enter_end_date(EntryRun& run, history::PageState& date) {
   MenuRequest request = command_line(lettered_items({"Enter Date", "Continue", "Quit"}), 20);
   for (;;) {
     // Continue waits for both parts of the date.
-    request.items[1].available = !date.is_blank(2) && !date.is_blank(3);
+    request.items[1].available = !date.is_blank(end_date::em) && !date.is_blank(end_date::ey);
     const MenuResult result = tk.lightbar_menu(request);
     request.resume = true;
     request.selection = result.selection;
@@ -66,9 +70,9 @@ bool enter_end_date(EntryRun& run, history::PageState& date) {
   }
 }
 
-// Folds the sixth past position into the Additional Past Positions and
+// Folds the oldest past position (the last page) into the Additional Past Positions and
 // journals both; false when the user aborts.
-bool fold_sixth_position(EntryRun& run) {
+bool fold_oldest_position(EntryRun& run) {
   run.load_section(records::section::additional_past_positions);
   const history::PageState first =
       run.load_page({records::section::past_position, folded_position});
@@ -115,7 +119,7 @@ void end_present_position(EntryRun& run) {
   run.load_section(records::section::past_position);
   run.load_section(records::section::past_position_second_page);
   try {
-    if (past_positions(run.session().table) >= folded_position && !fold_sixth_position(run)) {
+    if (past_positions(run.session().table) >= folded_position && !fold_oldest_position(run)) {
       abort_session(run.session());
       return;
     }
@@ -124,7 +128,7 @@ void end_present_position(EntryRun& run) {
         run.load_page({records::section::present_position_second_page, 1});
     run.journal_as_is(as_past_position(first,
                                        run.forms().field_list(records::section::past_position),
-                                       date.value(2), date.value(3)));
+                                       date.value(end_date::em), date.value(end_date::ey)));
     run.journal_as_is(as_past_second_page(
         second, run.forms().field_list(records::section::past_position_second_page)));
     run.journal_as_is(emptied(first));

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "forms/form_fields.h"
 #include "history/page_state.h"
 #include "history/position_fold.h"
 #include "interchange/document_reader.h"
@@ -200,9 +201,9 @@ class DocumentTypist {
                     "present position");
     for (WorkItem& work : concurrent)
       keep(section::concurrent_positions, work.entries, work.pointer, "concurrent positions");
-    // The newest six past positions have pages; the older ones are folded
+    // The newest past positions have pages; the older ones are folded
     // into the additional past positions, as ending the present position
-    // folds the sixth.
+    // folds the oldest.
     std::stable_sort(past.begin(), past.end(),
                      [](const WorkItem& a, const WorkItem& b) { return a.start > b.start; });
     const int past_pages = layouts_(section::past_position).capacity();
@@ -253,16 +254,18 @@ class DocumentTypist {
     for (const int page : pages) keep(page, work.entries, work.pointer, what);
   }
 
-  // A past position beyond the sixth, as one entry of the additional past
-  // positions, as ending the present position folds the sixth: its first
+  // A past position beyond the pages of past positions, as one entry of the
+  // additional past positions, as ending the present position folds the
+  // oldest: its first
   // page's dates, title and employer, its first primary skill, its first
   // line of duties, its employment type and supervision, and whether it
   // trained others.
   void fold(WorkItem& work) {
     std::vector<TypedEntry>& kept = history_.sections[section::additional_past_positions];
     const SectionLayout& layout = layouts_(section::additional_past_positions);
+    const std::string past_pages = std::to_string(layouts_(section::past_position).capacity());
     if (static_cast<int>(kept.size()) >= layout.capacity()) {
-      report_.add(work.pointer, "left out: the forms hold six past positions and " +
+      report_.add(work.pointer, "left out: the forms hold " + past_pages + " past positions and " +
                                     std::to_string(layout.capacity()) +
                                     " additional past positions");
       return;
@@ -278,18 +281,18 @@ class DocumentTypist {
     };
     const history::PageState first = page_of(section::past_position);
     const history::PageState second = page_of(section::past_position_second_page);
-    const int training =
-        bindings::position_second_page(section::past_position_second_page).back().fields[0];
-    const bool trained = !second.is_blank(training) || !second.is_blank(training + 1);
+    namespace second_page = forms::past_position_second_page::field;
+    const bool trained = !second.is_blank(second_page::t1) || !second.is_blank(second_page::t2);
     const std::vector<std::string> folded = history::fold_position(first, second, trained);
     TypedEntry entry = blank_entry(layout, work.pointer);
     for (std::size_t k = 0; k < folded.size() && k + 2 < entry.fields.size(); ++k)
       entry.fields[k + 2] = {folded[k], work.pointer};
     kept.push_back(std::move(entry));
     report_.add(work.pointer,
-                "the forms hold six past positions: folded into the additional past positions, "
-                "with its dates, title, employer, first primary skill, first line of duties, "
-                "employment type and supervision; the rest is left out");
+                "the forms hold " + past_pages +
+                    " past positions: folded into the additional past positions, with its dates, "
+                    "title, employer, first primary skill, first line of duties, employment type "
+                    "and supervision; the rest is left out");
   }
 
   void type_education(std::vector<ObjectReader> items) {

@@ -13,7 +13,7 @@ namespace vocato::interchange {
 // them:
 // - `work`: the first position without an end date is the present one and
 //   the others without one are concurrent; the rest are past positions,
-//   newest first, six of them, the older ones folded into the additional
+//   newest first, as many as the forms have pages for, the older ones folded into the additional
 //   past positions as ending the present position folds them (three at
 //   most). An item's "vocato" kind ("present", "concurrent", "past",
 //   "additional") decides instead, as the export writes it.

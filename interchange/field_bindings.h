@@ -4,6 +4,8 @@
 #include <span>
 #include <string_view>
 
+#include "forms/form_fields.h"
+
 namespace vocato::interchange {
 
 // The word a document uses for each stored character of a choice field.
@@ -76,7 +78,9 @@ std::span<const Binding> objective_note();       // 17
 
 // The demographics' sex and birth date fields: the form keeps them for the
 // person's own records, never for a résumé, so no document carries them.
-inline constexpr std::array<int, 4> private_demographics = {11, 12, 13, 14};
+inline constexpr std::array<int, 4> private_demographics = {
+    forms::demographics::field::s, forms::demographics::field::bm, forms::demographics::field::bd,
+    forms::demographics::field::by};
 }  // namespace bindings
 
 }  // namespace vocato::interchange

@@ -43,33 +43,36 @@ struct HistorySection {
   std::uint8_t record_type = 0;    // what its entries are filed as
   int companion = 0;               // the other page of the same position; 0 for none
   std::string_view title;          // as the forms title it
+  std::string_view name;           // as the code names it; its fields' names go under it
   bool uses_year_counter = false;  // entries of one key year keep the order they were typed in
 };
 
 inline constexpr std::array<HistorySection, section::last_history> history_sections = {{
-    {section::demographics, record_type::demographics, 0, "Demographics", false},
-    {section::high_school, record_type::part_one_unsorted, 0, "High School Education", false},
-    {section::post_high_school, record_type::ranked_skill, 0, "Post High School", false},
-    {section::training, 52, 0, "Other Training", true},
-    {section::academic_awards, 54, 0, "Academic Awards/Accomplishments", true},
-    {section::licenses, 56, 0, "Licenses", true},
+    {section::demographics, record_type::demographics, 0, "Demographics", "demographics", false},
+    {section::high_school, record_type::part_one_unsorted, 0, "High School Education",
+     "high_school", false},
+    {section::post_high_school, record_type::ranked_skill, 0, "Post High School",
+     "post_high_school", false},
+    {section::training, 52, 0, "Other Training", "training", true},
+    {section::academic_awards, 54, 0, "Academic Awards/Accomplishments", "academic_awards", true},
+    {section::licenses, 56, 0, "Licenses", "licenses", true},
     {section::present_position, record_type::present_position,
-     section::present_position_second_page, "Present Position", false},
+     section::present_position_second_page, "Present Position", "present_position", false},
     {section::present_position_second_page, record_type::present_position,
-     section::present_position, "Present Position", false},
+     section::present_position, "Present Position", "present_position_second_page", false},
     {section::concurrent_positions, record_type::concurrent_position, 0, "Concurrent Positions",
-     false},
+     "concurrent_positions", false},
     {section::past_position, record_type::past_position, section::past_position_second_page,
-     "Past Position", false},
+     "Past Position", "past_position", false},
     {section::past_position_second_page, record_type::past_position, section::past_position,
-     "Past Positions", false},
+     "Past Positions", "past_position_second_page", false},
     {section::additional_past_positions, record_type::additional_position, 0,
-     "Additional Past Positions", false},
-    {section::publications, 70, 0, "Publications", true},
-    {section::presentations, 72, 0, "Presentations", true},
-    {section::civic_activities, 74, 0, "Civic/Professional Activities", true},
-    {section::references, 80, 0, "References", false},
-    {section::objective, record_type::creation_ordered, 0, "Filenotes", false},
+     "Additional Past Positions", "additional_past_positions", false},
+    {section::publications, 70, 0, "Publications", "publications", true},
+    {section::presentations, 72, 0, "Presentations", "presentations", true},
+    {section::civic_activities, 74, 0, "Civic/Professional Activities", "civic_activities", true},
+    {section::references, 80, 0, "References", "references", false},
+    {section::objective, record_type::creation_ordered, 0, "Filenotes", "objective", false},
 }};
 
 // Each row stands at its own number, and a position's two pages name each other.
@@ -101,6 +104,13 @@ constexpr std::uint8_t record_type_of(int section_number) {
 // The other page of a present or past position; 0 for any other section.
 constexpr int companion_of(int section_number) {
   return is_history_section(section_number) ? history_section(section_number).companion : 0;
+}
+
+// The name of a form's section, as the code names it: a history section's,
+// "enter_date", or empty for a section that is not a form.
+constexpr std::string_view form_name(int section_number) {
+  if (is_history_section(section_number)) return history_section(section_number).name;
+  return section_number == section::enter_date ? "enter_date" : "";
 }
 
 // True for the record types whose key year carries a per-year counter.

@@ -48,6 +48,23 @@ bool is_separator(char c) {
   return c == '|' || c == '/' || c == '-';
 }
 
+// Tags name the fields in the programs' code too, so none may be a word of C++.
+bool is_cpp_keyword(std::string_view tag) {
+  static constexpr std::string_view keywords[] = {
+      "alignas",  "alignof",  "and",       "asm",       "auto",      "bitand",    "bitor",
+      "bool",     "break",    "case",      "catch",     "char",      "class",     "compl",
+      "concept",  "const",    "consteval", "constexpr", "constinit", "continue",  "decltype",
+      "default",  "delete",   "do",        "double",    "else",      "enum",      "explicit",
+      "export",   "extern",   "false",     "float",     "for",       "friend",    "goto",
+      "if",       "inline",   "int",       "long",      "mutable",   "namespace", "new",
+      "noexcept", "not",      "nullptr",   "operator",  "or",        "private",   "protected",
+      "public",   "register", "requires",  "return",    "short",     "signed",    "sizeof",
+      "static",   "struct",   "switch",    "template",  "this",      "throw",     "true",
+      "try",      "typedef",  "typeid",    "typename",  "union",     "unsigned",  "using",
+      "virtual",  "void",     "volatile",  "while",     "xor"};
+  return std::find(std::begin(keywords), std::end(keywords), tag) != std::end(keywords);
+}
+
 std::vector<std::string_view> words_of(std::string_view text) {
   std::vector<std::string_view> words;
   for (text = trim(text); !text.empty(); text = after_first_word(text)) {
@@ -374,6 +391,12 @@ class FormParser {
       return;
     }
     entry.tag = std::string(words[1]);
+    if (is_cpp_keyword(entry.tag)) {
+      refuse(line_, concat("field '", entry.tag,
+                           "' is named by a word of C++; the programs name fields by their "
+                           "tags, so choose another"));
+      return;
+    }
     for (const TableEntry& other : table_) {
       if (other.tag == entry.tag) {
         refuse(line_, concat("field '", entry.tag, "' is already listed on line ", other.line));

@@ -175,6 +175,8 @@ INSTANTIATE_TEST_SUITE_P(
                   6, "every group draws it alike"},
         BadSource{"FieldNumberSkipped", form_with("  |  [n_]", " 3 n A - 15-16\n"), 9,
                   "should be 2"},
+        BadSource{"TagIsAWordOfCpp", form_with("  |  [new]", " 2 new A - 15-17\n"), 9,
+                  "named by a word of C++"},
         BadSource{"TagListedTwice", form_with("  |  [n_]", " 2 n A - 15-16\n 3 n A - 17-18\n"), 10,
                   "already listed on line 9"},
         BadSource{"FirstFieldNotAKey",
