@@ -3,9 +3,16 @@
 #include <cstdio>
 #include <stdexcept>
 
+#include "platform/message_text.h"
+
 namespace vocato::app {
 
 namespace {
+
+// An argument quoted in a message, escaped and cut as any outside text.
+std::string quoted(const std::string& text) {
+  return "\"" + platform::excerpt_for_message(text) + "\"";
+}
 
 platform::DateTime parse_clock(const std::string& text) {
   platform::DateTime at;
@@ -15,7 +22,7 @@ platform::DateTime parse_clock(const std::string& text) {
       at.month < 1 || at.month > 12 || at.day < 1 || at.day > 31 || at.hour > 23 ||
       at.minute > 59 || at.second > 59 || at.year < 1900 || at.hour < 0 || at.minute < 0 ||
       at.second < 0) {
-    throw std::invalid_argument("--clock wants \"YYYY-MM-DD HH:MM:SS\", not \"" + text + "\"");
+    throw std::invalid_argument("--clock wants \"YYYY-MM-DD HH:MM:SS\", not " + quoted(text));
   }
   return at;
 }
@@ -32,7 +39,7 @@ char parse_drive(const std::string& text) {
         static_cast<char>(text[0] >= 'a' && text[0] <= 'z' ? text[0] - 'a' + 'A' : text[0]);
     if (letter >= 'A' && letter <= 'E') return letter;
   }
-  throw std::invalid_argument("--drive wants a drive letter from A to E, not \"" + text + "\"");
+  throw std::invalid_argument("--drive wants a drive letter from A to E, not " + quoted(text));
 }
 
 // export and import: their own options, and the ones they need.
@@ -59,7 +66,7 @@ CommandLine parse_interchange(Command command, const std::vector<std::string>& a
     } else if (option == "--help" || option == "-h") {
       line.help = true;
     } else {
-      std::string message = "unknown option " + option;
+      std::string message = "unknown option " + platform::excerpt_for_message(option);
       message.append(" of ").append(name);
       throw std::invalid_argument(message);
     }
@@ -105,7 +112,7 @@ CommandLine parse_command_line(const std::vector<std::string>& arguments) {
     } else if (option == "--version") {
       line.version = true;
     } else {
-      throw std::invalid_argument("unknown option " + option);
+      throw std::invalid_argument("unknown option " + platform::excerpt_for_message(option));
     }
   }
   if (!line.keys_file && (line.screens_file || line.attributes)) {

@@ -53,13 +53,20 @@ TEST(CommandLine, RefusesWhatItDoesNotKnow) {
       {{"--keys", "k", "--clock", "2005-06-01 10:00:00x"}, "--clock"},
       {{"--attrs"}, "--keys"},
       {{"--verbose"}, "unknown option --verbose"},
+      // Arguments are outside text: quoted escaped and cut short.
+      {{"--\x1b]0;owned\x07"}, "unknown option --\\x1B]0;owned\\x07"},
+      {{"export", "--drive", std::string(1 << 20, 'x')},
+       "not \"xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx...\""},
   };
   for (const Case& c : cases) {
     try {
       parse_command_line(c.arguments);
       ADD_FAILURE() << "accepted " << c.arguments.front();
     } catch (const std::invalid_argument& error) {
-      EXPECT_NE(std::string(error.what()).find(c.message), std::string::npos) << error.what();
+      const std::string message = error.what();
+      EXPECT_NE(message.find(c.message), std::string::npos) << message;
+      EXPECT_LT(message.size(), 200u);
+      EXPECT_EQ(message.find('\x1b'), std::string::npos) << message;
     }
   }
 }

@@ -115,7 +115,7 @@ int run_in_terminal(platform::Drives& drives, platform::Printer& printer, platfo
     return signal.exit_status();
   } catch (const std::runtime_error& error) {
     platform::restore_terminal();
-    std::cerr << "vocato: " << error.what() << "\n";
+    std::cerr << "vocato: " << platform::excerpt_for_message(error.what(), 400) << "\n";
     return exit_failed;
   }
 }

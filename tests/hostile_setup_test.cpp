@@ -2,6 +2,7 @@
 // message a terminal can show safely, or treats a drive as not ready.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -76,6 +77,22 @@ TEST(HostileSetup, ADriveThatCannotBeMadeIsQuotedEscapedAndCut) {
       }
     }
   }
+}
+
+TEST(HostileSetup, ATerminalTypeThatCannotBeUsedIsQuotedEscaped) {
+  ScratchDirectory home;
+  const char* term = std::getenv("TERM");
+  const std::string kept = term != nullptr ? term : "";
+  ::setenv("TERM", "\x1b]0;owned\x07", 1);
+  const ProcessResult result = run_vocato({"--home", (home.path() / "home").string()});
+  if (term != nullptr) {
+    ::setenv("TERM", kept.c_str(), 1);
+  } else {
+    ::unsetenv("TERM");
+  }
+  EXPECT_EQ(result.status, 1);
+  EXPECT_NE(result.error_output.find("(TERM=\\x1B]0;owned\\x07)"), std::string::npos)
+      << result.error_output;
 }
 
 TEST(HostileSetup, ADriveThatIsAPlainFileIsNotReadyAlsoWhenConfigured) {

@@ -15,6 +15,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/message_text.h"
+
 namespace vocato::platform {
 
 namespace {
@@ -202,8 +204,8 @@ void start_terminal() {
   if (session == nullptr) {
     restore_signal_handlers();
     const char* term = std::getenv("TERM");
-    throw std::runtime_error(std::string("cannot use the terminal (TERM=") +
-                             (term != nullptr ? term : "") + ")");
+    throw std::runtime_error(
+        "cannot use the terminal (TERM=" + excerpt_for_message(term != nullptr ? term : "") + ")");
   }
   started_once = true;
   set_term(session);
