@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "common/program.h"
+#include "compose/composition_dialog.h"
 #include "compose/person_records.h"
 #include "compose/resume_builder.h"
 #include "compose/resume_skills.h"
@@ -21,11 +21,11 @@ namespace vocato::compose {
 // filter and the notices shown on the screen so far.
 class Composition {
  public:
-  Composition(ProgramContext& ctx, const PersonRecords& person, const records::HeaderRecord& header,
-              const ResumeSkills& skills, history::SkillTally& tally, ResumeBuilder& resume,
-              TargetedFilter filter = {});
+  Composition(CompositionDialog& dialog, const PersonRecords& person,
+              const records::HeaderRecord& header, const ResumeSkills& skills,
+              history::SkillTally& tally, ResumeBuilder& resume, TargetedFilter filter = {});
 
-  ProgramContext& ctx;
+  CompositionDialog& dialog;
   const records::HeaderRecord& header;
   const ResumeSkills& skills;
   history::SkillTally& tally;
@@ -39,16 +39,11 @@ class Composition {
   // How many tally rows carry "Y" in `mark`.
   int marked(char history::TallyRow::*mark) const { return count_marked(tally, mark); }
 
-  // Starts a notice: the first one of this composition clears the screen,
-  // unless `clear` is off; each starts at column 1 of a line of its own.
-  void begin_notices(bool clear = true);
-  // A notice: its lines at the cursor, then two empty lines; the document
-  // keeps it too.
+  // A notice: the dialog shows it and the document keeps it.
   void notice(std::initializer_list<std::string_view> lines, bool clear = true);
 
  private:
   const PersonRecords& person_;
-  bool notice_shown_ = false;
 };
 
 }  // namespace vocato::compose

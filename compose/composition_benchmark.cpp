@@ -16,6 +16,7 @@
 #include "compose/resume_formats.h"
 #include "compose/resume_text_file.h"
 #include "compose/resume_text_rendering.h"
+#include "compose/screen_dialog.h"
 #include "compose/section_writers.h"
 #include "records/dates.h"
 #include "records/test_support/sample_person.h"
@@ -66,7 +67,8 @@ void compose_largest_history(benchmark::State& state) {
                               [&](std::int16_t code) { return skills.record_of_code(code); });
     compose::ResumeTextFile text_file(ctx);
     compose::ResumeBuilder builder(compose::resume_header(header, session.resume_name_line));
-    compose::Composition composition(ctx, person, header, skills, tally, builder);
+    compose::ScreenDialog dialog(ctx);
+    compose::Composition composition(dialog, person, header, skills, tally, builder);
     for (const compose::ResumeSection& section : format.sections) section.writer(composition);
     compose::ResumeWriter writer(text_file);
     compose::render_resume_text(builder.document(), writer);

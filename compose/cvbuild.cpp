@@ -1,6 +1,5 @@
 #include "compose/cvbuild.h"
 
-#include <algorithm>
 #include <array>
 #include <memory>
 #include <optional>
@@ -10,13 +9,13 @@
 
 #include "common/help_text.h"
 #include "common/program_names.h"
-#include "compose/composition.h"
 #include "compose/person_records.h"
-#include "compose/resume_builder.h"
+#include "compose/resume_composer.h"
 #include "compose/resume_formats.h"
 #include "compose/resume_skills.h"
 #include "compose/resume_text_file.h"
 #include "compose/resume_text_rendering.h"
+#include "compose/screen_dialog.h"
 #include "compose/section_screen.h"
 #include "compose/section_writers.h"
 #include "compose/targeted_skills_screen.h"
@@ -118,59 +117,33 @@ class ResumeComposer {
     SessionBlock& session = ctx_.session;
     session.resume_format_title = std::string(format.title);
     history::SkillTally tally =
-        history::tally_skills(header, records::stored_today(ctx_.platform.clock.now()),
-                              [&](std::int16_t code) { return skills_->record_of_code(code); });
+        resume_tally(header, *skills_, records::stored_today(ctx_.platform.clock.now()));
     session.skill_count = static_cast<std::int16_t>(tally.size());
     const auto order = choose_sections(ctx_.toolkit, format, help_, places_);
     if (!order) return false;
 
     ResumeTextFile text_file(ctx_);
-    ResumeBuilder builder(resume_header(header, session.resume_name_line));
     // The header's lines go first, so a composition cut short still leaves
     // whole lines behind; the sections follow once they are composed.
     ResumeWriter writer(text_file);
-    render_resume_header(builder.document().header, writer);
-    TargetedFilter filter;
+    render_resume_header(resume_header(header, session.resume_name_line), writer);
+    std::optional<TargetedReferences> targeted;
     if (format.targeted()) {
-      const auto targeted =
-          ask_targeted_skills(ctx_.toolkit, *skills_, tally, session.resume_name_line);
+      targeted = ask_targeted_skills(ctx_.toolkit, *skills_, tally, session.resume_name_line);
       if (!targeted) {
         text_file.discard();
         return false;
       }
-      targeted_reorder(tally, *targeted);
-      session.skill_count = static_cast<std::int16_t>(tally.size());
-      filter = targeted_filter_of(tally);
     }
-    Composition composition(ctx_, *person_, header, *skills_, tally, builder, filter);
-    for (const int section : *order) {
-      if (section >= 1 && static_cast<std::size_t>(section) <= format.sections.size()) {
-        format.sections[static_cast<std::size_t>(section - 1)].writer(composition);
-      }
-    }
-    resume::Document document = builder.take();
-    document.format_title = std::string(format.title);
-    document.skills = tally_skills_of(tally);
+    ScreenDialog dialog(ctx_);
+    resume::Document document =
+        compose_resume({*person_, header, *skills_, session.resume_name_line}, tally, format,
+                       *order, targeted, dialog);
+    session.skill_count = static_cast<std::int16_t>(tally.size());
     write_sections(document, writer);
     text_file.close();
     session.composed_resume = std::make_shared<const resume::Document>(std::move(document));
     return true;
-  }
-
-  // The tally's skills, the most months first.
-  std::vector<resume::Skill> tally_skills_of(const history::SkillTally& tally) const {
-    std::vector<const history::TallyRow*> rows;
-    for (const history::TallyRow& row : tally) {
-      if (row.skill_ref != 0) rows.push_back(&row);
-    }
-    std::stable_sort(rows.begin(), rows.end(), [](const auto* a, const auto* b) {
-      return a->total_months > b->total_months;
-    });
-    std::vector<resume::Skill> skills;
-    for (const history::TallyRow* row : rows) {
-      skills.push_back({skills_->name_at(row->skill_ref), row->total_months});
-    }
-    return skills;
   }
 
   // The sections' lines in the résumé text file, with "...working..." on
@@ -195,16 +168,6 @@ class ResumeComposer {
       screen.put(working_row, working_col + static_cast<int>(i), covered[i]);
     }
     tk.move_cursor(row, col);
-  }
-
-  TargetedFilter targeted_filter_of(const history::SkillTally& tally) const {
-    std::vector<long> references;
-    std::vector<std::int16_t> codes;
-    for (const history::TallyRow& row : tally) {
-      references.push_back(row.skill_ref);
-      codes.push_back(skills_->code_at(row.skill_ref));
-    }
-    return TargetedFilter(std::move(references), std::move(codes));
   }
 
   ProgramContext ctx_;

@@ -1,6 +1,5 @@
 #include <string>
 
-#include "common/typed_line.h"
 #include "compose/resume_text_rendering.h"
 #include "compose/resume_texts.h"
 #include "compose/section_writers.h"
@@ -88,7 +87,6 @@ void write_awards(Composition& c) {
 // Without post-secondary education the high-school entries go in only
 // when the user wants them; returns whether the EDUCATION heading was written.
 bool offer_high_school(Composition& c, bool with_awards) {
-  Toolkit& tk = c.ctx.toolkit;
   const std::vector<resume::Entry> schools =
       high_school_entries(c.records_of(records::record_type_of(records::section::high_school)));
   if (schools.empty()) {
@@ -98,18 +96,7 @@ bool offer_high_school(Composition& c, bool with_awards) {
   resume::Section shown;
   shown.kind = SectionKind::education;
   shown.blocks.assign(schools.begin(), schools.end());
-  c.begin_notices(false);
-  tk.print("ATTENTION: No Post Secondary Education entries...");
-  tk.print("           High School Education entry shows:");
-  tk.print("EDUCATION:");
-  tk.print(last_resume_text_line(shown));
-  tk.print("Do you want High School Education entry in the resume? [Y/", Role::current,
-           LineEnd::no);
-  tk.print("N", Role::emphasis, LineEnd::no);
-  const bool wanted = typed_line_says_yes(tk, tk.keys(), "]: ");
-  tk.print("");
-  tk.print("");
-  if (!wanted) return false;
+  if (!c.dialog.include_high_school(last_resume_text_line(shown))) return false;
   c.resume.begin_section(SectionKind::education, "EDUCATION");
   for (const resume::Entry& school : schools) c.resume.add(school);
   if (with_awards) write_awards(c);

@@ -29,24 +29,11 @@ bool is_duties_part(std::uint8_t part) {
          part == records::fields::position_part::second_duties;
 }
 
-// No present or no former position: the user goes on without it, or back
-// to the main menu to enter it.
-void absence_dialog(Composition& c, std::string_view subject) {
-  Toolkit& tk = c.ctx.toolkit;
-  c.begin_notices();
-  tk.print("");
-  tk.print("");
-  const std::string attention = "ATTENTION: No " + std::string(subject) + "in record.";
-  c.resume.note({attention});
-  tk.print(attention);
-  tk.print(" IF THIS IS WRONG, PLEASE CHECK DATABASE BY");
-  tk.print(" EXITING TO MAIN MENU AND CALLING FOR");
-  tk.print("        * DATA ENTRY (to update files)");
-  tk.print(" Which do you want to do:  1. Continue with Resume");
-  tk.print("                           2. Exit to Menu");
-  for (int i = 0; i < 3; ++i) tk.print("");
-  tk.print_at(21, 22, "Which of the above do you want to do? ", Role::current, LineEnd::no);
-  if (tk.input_field(21, 60, 1, "1\\2\\") == "2") c.ctx.hand_over(program_names::hub);
+// No present or no former position: the document notes it, and the dialog
+// goes on without it or ends the composition.
+void position_missing(Composition& c, std::string_view subject) {
+  c.resume.note({"ATTENTION: No " + std::string(subject) + "in record."});
+  c.dialog.position_missing(subject);
 }
 
 // The present or the former positions, a record a part: the first part
@@ -132,7 +119,7 @@ void write_experience(Composition& c) {
   c.resume.begin_section(resume::SectionKind::experience, "EXPERIENCE");
   const auto present = c.records_of(records::record_type_of(records::section::present_position));
   if (present.empty()) {
-    absence_dialog(c, "PRESENT POSITION ");
+    position_missing(c, "PRESENT POSITION ");
   } else {
     write_positions(c, present, records::fields::present_position);
   }
@@ -140,7 +127,7 @@ void write_experience(Composition& c) {
       c, c.records_of(records::record_type_of(records::section::concurrent_positions)));
   const auto former = c.records_of(records::record_type_of(records::section::past_position));
   if (former.empty()) {
-    absence_dialog(c, "FORMER POSITIONS ");
+    position_missing(c, "FORMER POSITIONS ");
   } else {
     write_positions(c, former, records::fields::past_position);
   }

@@ -12,14 +12,10 @@ void write_objective(Composition& c) {
     c.notice({"No CAREER OBJECTIVES on record.", "Section deleted from resume."});
     return;
   }
-  Toolkit& tk = c.ctx.toolkit;
-  tk.clear_screen();
-  c.begin_notices(false);
-  tk.print_at(1, 1, "Which Objective heading would you prefer:");
-  const MenuResult chosen =
-      tk.lightbar_menu(vertical_list(lettered_items({"Career Objective", "Job Objective"}), 3, 10));
-  c.resume.begin_section(resume::SectionKind::objective,
-                         chosen.selection == 1 ? "CAREER OBJECTIVE" : "JOB OBJECTIVE");
+  const ObjectiveHeading heading = c.dialog.objective_heading();
+  c.resume.begin_section(resume::SectionKind::objective, heading == ObjectiveHeading::career
+                                                             ? "CAREER OBJECTIVE"
+                                                             : "JOB OBJECTIVE");
   // Every line of the notes, blank ones too: the text file keeps its lines.
   resume::Paragraph text;
   for (const auto& record : objectives) {

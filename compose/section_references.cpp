@@ -1,7 +1,6 @@
 #include <optional>
 #include <string>
 
-#include "common/typed_line.h"
 #include "compose/resume_texts.h"
 #include "compose/section_writers.h"
 #include "records/history_fields.h"
@@ -48,16 +47,7 @@ void add_address(resume::Entry& entry, const HistoryRecord& record) {
 void write_references(Composition& c) {
   const auto references = c.records_of(records::record_type_of(records::section::references));
   if (references.empty()) {
-    Toolkit& tk = c.ctx.toolkit;
-    c.begin_notices();
-    tk.print("No REFERENCES on record.");
-    tk.print("Would you like to show the");
-    tk.print("(REFERENCES AVAILABLE UPON REQUEST) message [Y/", Role::current, LineEnd::no);
-    tk.print("N", Role::emphasis, LineEnd::no);
-    const bool wanted = typed_line_says_yes(tk, tk.keys(), "]: ");
-    tk.print("");
-    tk.print("");
-    if (wanted) {
+    if (c.dialog.references_on_request()) {
       c.resume.begin_section(resume::SectionKind::references_on_request, "");
       c.resume.add(resume::Paragraph{{"REFERENCES AVAILABLE UPON REQUEST"}});
     }

@@ -5,6 +5,7 @@
 #include "compose/resume_skills.h"
 #include "compose/resume_text_rendering.h"
 #include "compose/resume_texts.h"
+#include "compose/screen_dialog.h"
 #include "compose/targeted_skills.h"
 #include "history/skill_tally.h"
 #include "records/dates.h"
@@ -80,7 +81,8 @@ std::vector<std::string> CompositionTest::run(SectionWriter writer, std::string_
     filter = TargetedFilter(refs, codes);
   }
   ResumeBuilder builder({});
-  Composition composition(f.ctx, records, header, table, tally, builder, filter);
+  ScreenDialog dialog(f.ctx);
+  Composition composition(dialog, records, header, table, tally, builder, filter);
   f.machine.type(keys);
   writer(composition);
   MemoryResume resume;
