@@ -30,6 +30,7 @@ std::vector<resume::Skill> skills_of(const history::SkillTally& tally, const Res
   std::stable_sort(rows.begin(), rows.end(),
                    [](const auto* a, const auto* b) { return a->total_months > b->total_months; });
   std::vector<resume::Skill> listed;
+  listed.reserve(rows.size());
   for (const history::TallyRow* row : rows) {
     listed.push_back({skills.name_at(row->skill_ref), row->total_months});
   }
