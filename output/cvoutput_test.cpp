@@ -12,7 +12,7 @@
 #include "common/test_support/program_harness.h"
 #include "common/test_support/program_scenario.h"
 #include "common/test_support/screen_text.h"
-#include "output/output_fixture.h"
+#include "output/test_support/output_fixture.h"
 #include "platform/headless/scripted_keys.h"
 #include "platform/platform_error.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "common/test_support/program_harness.h"
-#include "output/output_fixture.h"
+#include "output/test_support/output_fixture.h"
 #include "platform/platform_error.h"
 
 namespace vocato::output {

@@ -7,7 +7,7 @@
 
 #include "common/test_support/program_fixture.h"
 #include "common/test_support/screen_text.h"
-#include "output/output_fixture.h"
+#include "output/test_support/output_fixture.h"
 
 namespace vocato::output {
 namespace {

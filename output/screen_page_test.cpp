@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "output/output_fixture.h"
+#include "output/test_support/output_fixture.h"
 
 namespace vocato::output {
 namespace {

@@ -8,7 +8,7 @@
 
 #include "common/text.h"
 #include "platform/fault_injector.h"
-#include "skills/catalog_fixture.h"
+#include "skills/test_support/catalog_fixture.h"
 
 namespace vocato::skills::test {
 namespace {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "common/text.h"
-#include "skills/catalog_fixture.h"
+#include "skills/test_support/catalog_fixture.h"
 
 namespace vocato::skills::test {
 namespace {

@@ -1,4 +1,4 @@
-#include "skills/catalog_fixture.h"
+#include "skills/test_support/catalog_fixture.h"
 
 #include <cstdio>
 

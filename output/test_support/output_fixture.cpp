@@ -1,4 +1,4 @@
-#include "output/output_fixture.h"
+#include "output/test_support/output_fixture.h"
 
 namespace vocato::output::test {
 
