@@ -202,12 +202,16 @@ bool EntryRun::journal(const history::PageState& page) {
     // The journal may now hold part of the page: the session cannot be
     // saved safely, so it ends here and the person's files stay as saved.
     show_refusal(toolkit(), toolkit().keys(),
-                 "TEMP.DAT could not be written: " + failure_cause(error.number()) +
-                     ". The changes are dropped.");
+                 journal_failure_text(error.number()) + " The changes are dropped.");
     abort_session(session_);
     begin_session();
     return false;
   }
+}
+
+std::string journal_failure_text(int error_number) {
+  return std::string(records::journal_file_name) +
+         " could not be written: " + failure_cause(error_number) + ".";
 }
 
 }  // namespace vocato::entry

@@ -104,4 +104,8 @@ class EntryRun {
   GuardedPrinter printer_;
 };
 
+// The message of a journal step that failed with error `error_number`:
+// "TEMP.DAT could not be written: " and the cause, ending with a full stop.
+std::string journal_failure_text(int error_number);
+
 }  // namespace vocato::entry

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <set>
 
-#include "common/failure_cause.h"
 #include "common/line_input.h"
 #include "common/prompts.h"
 #include "entry/page_editor.h"
@@ -134,8 +133,7 @@ void end_present_position(EntryRun& run) {
     run.journal_as_is(emptied(first));
     run.journal_as_is(emptied(second));
   } catch (const platform::PlatformError& error) {
-    show_refusal(tk, tk.keys(),
-                 "TEMP.DAT could not be written: " + failure_cause(error.number()) + ".");
+    show_refusal(tk, tk.keys(), journal_failure_text(error.number()));
     abort_session(run.session());
     return;
   }

@@ -4,6 +4,7 @@
 
 #include "common/text.h"
 #include "pick/screen_rows.h"
+#include "records/skill_files.h"
 
 namespace vocato::pick {
 
@@ -12,8 +13,11 @@ namespace {
 // The person's name and the three catalog codes as files, each code after
 // one blank (" 5.SKL, 12.SKL, and  0.SKL.").
 std::string missing_catalog_line(const std::string& person_name, const std::array<int, 3>& codes) {
-  return "         " + person_name + "'s data: " + number_text(codes[0]) + ".SKL," +
-         number_text(codes[1]) + ".SKL, and " + number_text(codes[2]) + ".SKL.";
+  const auto file = [&](std::size_t i) {
+    return records::catalog_base_name(number_text(codes[i]));
+  };
+  return "         " + person_name + "'s data: " + file(0) + "," + file(1) + ", and " + file(2) +
+         ".";
 }
 
 }  // namespace

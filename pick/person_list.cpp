@@ -7,6 +7,7 @@
 #include "pick/new_name_dialogue.h"
 #include "pick/person_header.h"
 #include "pick/screen_rows.h"
+#include "records/person_files.h"
 
 namespace vocato::pick {
 
@@ -18,7 +19,9 @@ const std::string new_file_entry = "New File";
 // The names of the .DMO files, at most ten; "New File" follows only while
 // the disk has room for another person.
 std::vector<std::string> person_entries(ProgramContext& ctx) {
-  std::vector<std::string> entries = list_files(ctx, ctx.session.data_drive, ".DMO");
+  std::vector<std::string> entries =
+      list_files(ctx, ctx.session.data_drive,
+                 "." + std::string(records::extension_of(records::PersonFile::header)));
   if (entries.size() >= max_persons) {
     entries.resize(max_persons);
   } else {

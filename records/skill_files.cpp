@@ -31,7 +31,11 @@ std::string skill_index_file_name(char skill_drive) {
 }
 
 std::string catalog_file_name(char skill_drive, std::string_view catalog_code) {
-  return on_drive(skill_drive, std::string(catalog_code) + "." + std::string(catalog_extension));
+  return on_drive(skill_drive, catalog_base_name(catalog_code));
+}
+
+std::string catalog_base_name(std::string_view catalog_code) {
+  return std::string(catalog_code) + "." + std::string(catalog_extension);
 }
 
 std::string padded_skill_name(std::string_view name) {

@@ -19,6 +19,8 @@ std::string skill_table_file_name(char skill_drive);
 std::string skill_index_file_name(char skill_drive);
 // A catalog file: drive, ":", two-digit catalog code, ".SKL" ("B:05.SKL").
 std::string catalog_file_name(char skill_drive, std::string_view catalog_code);
+// The same without the drive, as messages name a catalog ("05.SKL").
+std::string catalog_base_name(std::string_view catalog_code);
 
 // A skill name as the table holds it: cut or padded with spaces to 20.
 std::string padded_skill_name(std::string_view name);
