@@ -6,6 +6,7 @@
 #include "common/fixed_field_editor.h"
 #include "compose/resume_texts.h"
 #include "platform/keys.h"
+#include "records/byte_field.h"
 
 namespace vocato::compose {
 
@@ -118,7 +119,8 @@ bool refuse_duplicate(Toolkit& tk, const std::vector<FieldPlace>& fields, std::s
     return ignore_case ? upper_cased(text) : text;
   };
   for (std::size_t j = 0; j < field; ++j) {
-    if (is_blank(values[j]) || comparable(values[j]) != comparable(values[field])) continue;
+    if (records::is_empty_field(values[j]) || comparable(values[j]) != comparable(values[field]))
+      continue;
     refuse_field(tk, fields[field], "DUP ON SCREEN", values[field]);
     return false;
   }

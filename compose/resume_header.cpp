@@ -1,5 +1,6 @@
 #include "compose/resume_texts.h"
 #include "compose/section_writers.h"
+#include "records/byte_field.h"
 #include "records/history_fields.h"
 
 namespace vocato::compose {
@@ -13,7 +14,8 @@ resume::Header resume_header(const records::HeaderRecord& header,
   top.city = trimmed(header.text(d::city));
   top.state = trimmed(header.text(d::state));
   std::string zip = header.text(d::zip);
-  if (!is_blank(header.text(d::zip_plus_four))) zip += "-" + header.text(d::zip_plus_four);
+  if (!records::is_empty_field(header.text(d::zip_plus_four)))
+    zip += "-" + header.text(d::zip_plus_four);
   top.postal_code = trimmed(zip);
   if (const std::string home = phone_text(header.text(d::home_phone)); !home.empty()) {
     top.phones.push_back({"Home", home});

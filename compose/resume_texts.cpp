@@ -10,18 +10,16 @@ std::string trimmed(std::string_view text) {
   return records::trimmed_of_blanks_and_nuls(text);
 }
 
-bool is_blank(std::string_view text) {
-  return trimmed(text).empty();
-}
-
 std::string phone_text(std::string_view phone) {
   const auto part = [&](std::size_t from, std::size_t length) {
     return from < phone.size() ? phone.substr(from, length) : std::string_view{};
   };
   std::string text;
-  if (!is_blank(part(0, 3))) text += "(" + std::string(part(0, 3)) + ") ";
-  if (!is_blank(part(3, 7))) text += std::string(part(3, 3)) + "-" + std::string(part(6, 4));
-  if (phone.size() == 14 && !is_blank(part(10, 4))) text += "x" + std::string(part(10, 4));
+  if (!records::is_empty_field(part(0, 3))) text += "(" + std::string(part(0, 3)) + ") ";
+  if (!records::is_empty_field(part(3, 7)))
+    text += std::string(part(3, 3)) + "-" + std::string(part(6, 4));
+  if (phone.size() == 14 && !records::is_empty_field(part(10, 4)))
+    text += "x" + std::string(part(10, 4));
   return text;
 }
 

@@ -15,8 +15,6 @@ std::string phone_text(std::string_view phone);
 
 // Text without its trailing blanks and NUL bytes.
 std::string trimmed(std::string_view text);
-// Whether a text holds nothing but blanks and NUL bytes.
-bool is_blank(std::string_view text);
 
 // Letters upper-cased for the résumé header: a-z, and the PC character set's
 // accented small letters as pc_capital gives them (é É, í I); every other

@@ -38,8 +38,6 @@ TEST(UpperCased, KeepsEveryLetterALetter) {
 TEST(Trimmed, DropsTrailingBlanksAndNuls) {
   EXPECT_EQ(trimmed(std::string_view("ab \0 \0", 6)), "ab");
   EXPECT_EQ(trimmed(" a b "), " a b");
-  EXPECT_TRUE(is_blank(std::string_view(" \0 ", 3)));
-  EXPECT_FALSE(is_blank(" x"));
 }
 
 }  // namespace

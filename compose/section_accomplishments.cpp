@@ -2,6 +2,7 @@
 
 #include "compose/resume_texts.h"
 #include "compose/section_writers.h"
+#include "records/byte_field.h"
 #include "records/history_fields.h"
 #include "records/sections.h"
 
@@ -35,7 +36,7 @@ class AccomplishmentItems {
   void put(const HistoryRecord& record) {
     ++count_;
     resume::Paragraph text{{trimmed(record.text(records::fields::first_half))}};
-    if (!is_blank(record.text(records::fields::second_half))) {
+    if (!records::is_empty_field(record.text(records::fields::second_half))) {
       text.pieces.push_back(trimmed(record.text(records::fields::second_half)));
     }
     c_.resume.add(resume::Bullet{std::move(text)});

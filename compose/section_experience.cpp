@@ -4,6 +4,7 @@
 #include "common/program_names.h"
 #include "compose/resume_texts.h"
 #include "compose/section_writers.h"
+#include "records/byte_field.h"
 #include "records/history_fields.h"
 #include "records/sections.h"
 
@@ -72,7 +73,8 @@ void write_positions(Composition& c, const std::vector<HistoryRecord>& records,
       text.pieces.push_back(trimmed(record.text(records::fields::employment_duties)));
     } else {
       for (const auto half : {records::fields::first_half, records::fields::second_half}) {
-        if (!is_blank(record.text(half))) text.pieces.push_back(trimmed(record.text(half)));
+        if (!records::is_empty_field(record.text(half)))
+          text.pieces.push_back(trimmed(record.text(half)));
       }
     }
     if (!text.pieces.empty()) position->paragraphs.push_back(std::move(text));
@@ -106,7 +108,7 @@ void write_additional_positions(Composition& c, const std::vector<HistoryRecord>
                                          resume_date(record.int16_at(ap.to_date))),
                          trimmed(record.text(ap.title)));
     entry.details = {trimmed(record.text(ap.employer))};
-    if (!is_blank(record.text(ap.text))) {
+    if (!records::is_empty_field(record.text(ap.text))) {
       entry.paragraphs.push_back(resume::Paragraph{{trimmed(record.text(ap.text))}});
     }
     c.resume.add(std::move(entry));

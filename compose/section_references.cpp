@@ -3,6 +3,7 @@
 
 #include "compose/resume_texts.h"
 #include "compose/section_writers.h"
+#include "records/byte_field.h"
 #include "records/history_fields.h"
 #include "records/sections.h"
 
@@ -22,23 +23,26 @@ resume::Entry reference_of(const HistoryRecord& record) {
   namespace r = records::fields::reference;
   resume::Entry entry =
       resume::entry_of(resume::EntryKind::reference, {}, trimmed(record.text(r::name)));
-  if (!is_blank(record.text(r::title))) entry.title += ", " + trimmed(record.text(r::title));
-  if (!is_blank(record.text(r::organisation))) {
+  if (!records::is_empty_field(record.text(r::title)))
+    entry.title += ", " + trimmed(record.text(r::title));
+  if (!records::is_empty_field(record.text(r::organisation))) {
     entry.details.push_back(trimmed(record.text(r::organisation)));
   }
-  if (!is_blank(record.text(r::phone))) entry.details.push_back(phone_text(record.text(r::phone)));
+  if (!records::is_empty_field(record.text(r::phone)))
+    entry.details.push_back(phone_text(record.text(r::phone)));
   return entry;
 }
 
 // The address part adds the street when given and the place line.
 void add_address(resume::Entry& entry, const HistoryRecord& record) {
   namespace r = records::fields::reference;
-  if (!is_blank(record.text(r::street))) entry.details.push_back(trimmed(record.text(r::street)));
+  if (!records::is_empty_field(record.text(r::street)))
+    entry.details.push_back(trimmed(record.text(r::street)));
   std::string place;
-  if (!is_blank(record.text(r::city))) {
+  if (!records::is_empty_field(record.text(r::city))) {
     place = trimmed(record.text(r::city)) + ", " + record.text(r::state) + " ";
   }
-  if (!is_blank(record.text(r::zip))) place += trimmed(record.text(r::zip));
+  if (!records::is_empty_field(record.text(r::zip))) place += trimmed(record.text(r::zip));
   entry.details.push_back(place);
 }
 

@@ -5,6 +5,7 @@
 
 #include "compose/field_entry.h"
 #include "compose/resume_texts.h"
+#include "records/byte_field.h"
 
 namespace vocato::compose {
 
@@ -30,7 +31,7 @@ bool check_skill(Toolkit& tk, const ResumeSkills& skills, const history::SkillTa
   std::string& value = values[field];
   long& reference = references[field];
   reference = no_targeted_skill;
-  if (is_blank(value)) return true;
+  if (records::is_empty_field(value)) return true;
   if (!refuse_duplicate(tk, skill_fields(), field, values, true)) return false;
   const long found = skills.record_of_name(upper_cased(value));
   if (found == 0) {

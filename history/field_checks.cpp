@@ -2,15 +2,14 @@
 
 #include <algorithm>
 
+#include "common/text.h"
+
 namespace vocato::history {
 
 namespace {
 
 namespace field_type = records::field_type;
 
-bool is_blank(std::string_view value) {
-  return std::all_of(value.begin(), value.end(), [](char c) { return c == ' '; });
-}
 bool is_digit(char c) {
   return c >= '0' && c <= '9';
 }
@@ -44,7 +43,7 @@ FieldCheck refused(std::string value, std::string_view message) {
 
 // A day, month or year: digits, or blank.
 FieldCheck check_digits(std::string value, int low, int high, std::string_view out_of_range) {
-  if (is_blank(value)) return accepted(std::move(value));
+  if (is_all_spaces(value)) return accepted(std::move(value));
   if (!all_digits(value)) return refused(std::move(value), field_message::not_numeric);
   const int n = number_of(value);
   if (n < low || n > high) return refused(std::move(value), out_of_range);
@@ -104,7 +103,7 @@ FieldCheck check_field(const records::FieldDescriptor& field, std::string value,
       return check_digits(std::move(value), 0, 99, field_message::not_numeric);
     case field_type::sex:
       std::transform(value.begin(), value.end(), value.begin(), upper);
-      if (is_blank(value) || value.front() == 'M' || value.front() == 'F')
+      if (is_all_spaces(value) || value.front() == 'M' || value.front() == 'F')
         return accepted(std::move(value));
       return refused(std::move(value), field_message::invalid_sex);
     case field_type::yes_no_e:

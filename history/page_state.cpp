@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "common/text.h"
+
 namespace vocato::history {
 
 PageState::PageState(int section, int occurrence, records::FieldList fields)
@@ -63,8 +65,7 @@ void PageState::set_value(int number, std::string_view text) {
 }
 
 bool PageState::is_blank(int number) const {
-  const std::string& text = value(number);
-  return std::all_of(text.begin(), text.end(), [](char c) { return c == ' '; });
+  return is_all_spaces(value(number));
 }
 
 int PageState::governing_key(int number) const {

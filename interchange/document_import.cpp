@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "common/text.h"
 #include "forms/form_fields.h"
 #include "history/page_state.h"
 #include "history/position_fold.h"
@@ -18,17 +19,6 @@ namespace vocato::interchange {
 namespace {
 
 using nlohmann::json;
-
-std::string lower(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(), [](char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-  });
-  return text;
-}
-
-bool blank(const std::string& text) {
-  return text.find_first_not_of(" \t") == std::string::npos;
-}
 
 // The kind of a position in the work list.
 enum class Position { present, concurrent, past, additional };
@@ -50,7 +40,7 @@ json merged(const json& item, const char* into, const char* from) {
   if (second == item.end() || !second->is_string() || first == item.end() || !first->is_string())
     return item;
   json copy = item;
-  if (!blank(second->get<std::string>())) {
+  if (!is_blank(second->get<std::string>())) {
     copy[into] = first->get<std::string>() + ", " + second->get<std::string>();
   }
   copy.erase(from);
@@ -131,7 +121,7 @@ class DocumentTypist {
       if (end == std::string::npos) end = summary.text.size();
       const Located paragraph{summary.text.substr(at, end - at), summary.pointer};
       at = end + 2;
-      if (blank(paragraph.text)) continue;
+      if (is_blank(paragraph.text)) continue;
       const int room =
           (layout.capacity() - static_cast<int>(history_.sections[section::objective].size())) *
           lines_per_note;
@@ -394,7 +384,7 @@ class DocumentTypist {
   void type_skills(std::vector<ObjectReader> items) {
     for (ObjectReader& skill : items) {
       for (const char* derived : {"level", "keywords", own_object}) skill.pass_over(derived);
-      if (auto name = skill.text("name"); name && !blank(name->text)) {
+      if (auto name = skill.text("name"); name && !is_blank(name->text)) {
         history_.more_skills.push_back({typist_.pc_text(*name, skill_name_width), name->pointer});
       }
       skill.report_unread(report_);
@@ -417,7 +407,7 @@ class DocumentTypist {
       history_.catalogs.push_back(code.text);
     }
     for (const Located& name : own->texts("userCatalog")) {
-      if (blank(name.text)) continue;
+      if (is_blank(name.text)) continue;
       history_.user_catalog.push_back({typist_.pc_text(name, skill_name_width), name.pointer});
     }
     own->report_unread(report_);

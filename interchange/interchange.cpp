@@ -1,21 +1,15 @@
 #include "interchange/interchange.h"
 
+#include "common/text.h"
 #include "interchange/form_sections.h"
 #include "interchange/json_resume_export.h"
 #include "interchange/letter_fold.h"
 #include "interchange/person_skills.h"
 #include "platform/cp437.h"
 #include "records/dates.h"
+#include "records/skill_files.h"
 
 namespace vocato::interchange {
-
-namespace {
-
-std::string drive_text(char drive) {
-  return std::string(1, drive);
-}
-
-}  // namespace
 
 std::string file_name_from(std::string_view person_name) {
   const auto end = person_name.find_last_not_of(' ');
@@ -48,7 +42,8 @@ ExportResult export_person(platform::Drives& drives, const ExportRequest& reques
       export_document(layouts, person, skills, records::stored_today(request.now));
   for (const std::string& code : skills.missing_catalogs()) {
     exported.notes.push_back("/meta/vocato/catalogs: drive " + drive_text(request.data_drive) +
-                             " has no " + code + ".SKL: the skills of that catalog are left out");
+                             " has no " + records::catalog_base_name(code) +
+                             ": the skills of that catalog are left out");
   }
   return {document_text(exported.document), std::move(exported.notes)};
 }

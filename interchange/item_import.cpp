@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/text.h"
 #include "history/field_checks.h"
 #include "interchange/pc_text.h"
 #include "interchange/resume_date.h"
@@ -16,14 +17,6 @@ namespace {
 
 std::string in_quotes(std::string_view text) {
   return "\"" + platform::excerpt_for_message(text) + "\"";
-}
-
-std::string lower(std::string_view text) {
-  std::string out(text);
-  std::transform(out.begin(), out.end(), out.begin(), [](char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-  });
-  return out;
 }
 
 std::string trimmed(std::string_view text) {

@@ -248,7 +248,7 @@ PersonOnFile read_person(platform::Drives& drives, char data_drive, std::string_
   };
   if (!drives.exists(name_of(PersonFile::header))) {
     throw PersonError("there is no person " + std::string(file_name) + " on drive " +
-                      std::string(1, data_drive));
+                      drive_text(data_drive));
   }
   const auto open = [&](PersonFile file) {
     return records::open_person_file(drives, data_drive, file_name, file,

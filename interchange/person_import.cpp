@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "common/text.h"
 #include "interchange/document_import.h"
 #include "interchange/form_sections.h"
 #include "interchange/interchange.h"
@@ -11,14 +12,11 @@
 #include "platform/file_commit.h"
 #include "records/new_person_files.h"
 #include "records/person_files.h"
+#include "records/skill_files.h"
 
 namespace vocato::interchange {
 
 namespace {
-
-std::string drive_text(char drive) {
-  return std::string(1, drive);
-}
 
 // The new person's file name, checked as the new-name dialogue checks it.
 std::string checked_file_name(platform::Drives& drives, char drive, std::string name) {
@@ -70,8 +68,8 @@ ImportResult import_person(platform::Drives& drives, const ImportRequest& reques
   blank_catalog.fill(std::string(records::skill_name_length, ' '));
   PersonSkills skills(drives, request.data_drive, catalogs, blank_catalog);
   for (const std::string& code : skills.missing_catalogs()) {
-    report.add("/meta/vocato/catalogs",
-               "left out: drive " + drive_text(request.data_drive) + " has no " + code + ".SKL");
+    report.add("/meta/vocato/catalogs", "left out: drive " + drive_text(request.data_drive) +
+                                            " has no " + records::catalog_base_name(code));
   }
 
   const records::SavedPerson saved =

@@ -2,23 +2,18 @@
 
 #include <algorithm>
 
+#include "common/text.h"
+
 namespace vocato::interchange {
-
-namespace {
-
-bool blank(const std::string& text) {
-  return std::all_of(text.begin(), text.end(), [](char c) { return c == ' '; });
-}
-
-}  // namespace
 
 bool TypedEntry::is_blank() const {
   return std::all_of(fields.begin(), fields.end(),
-                     [](const TypedValue& value) { return blank(value.text); });
+                     [](const TypedValue& value) { return is_all_spaces(value.text); });
 }
 
 bool TypedEntry::has(int field) const {
-  return field >= 0 && static_cast<std::size_t>(field) < fields.size() && !blank(text(field));
+  return field >= 0 && static_cast<std::size_t>(field) < fields.size() &&
+         !is_all_spaces(text(field));
 }
 
 const std::string& TypedEntry::text(int field) const {

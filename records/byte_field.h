@@ -110,6 +110,10 @@ inline std::string trimmed_of_blanks_and_nuls(std::string_view text) {
   const auto end = text.find_last_not_of(std::string_view(" \0", 2));
   return std::string(end == std::string_view::npos ? std::string_view{} : text.substr(0, end + 1));
 }
+// Whether a text field holds nothing but the spaces and NULs that pad it.
+inline bool is_empty_field(std::string_view text) {
+  return text.find_first_not_of(std::string_view(" \0", 2)) == std::string_view::npos;
+}
 inline void fill_bytes(std::span<std::uint8_t> bytes, Field field, std::uint8_t value) {
   const Clipped c = clip(field, bytes.size());
   std::fill_n(bytes.begin() + static_cast<std::ptrdiff_t>(c.offset), c.length, value);

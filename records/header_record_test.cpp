@@ -50,5 +50,12 @@ TEST(TrimmedOfBlanksAndNuls, KeepsWhatComesBeforeThePadding) {
   EXPECT_EQ(trimmed_of_blanks_and_nuls(std::string(" \0", 2)), "");
 }
 
+TEST(IsEmptyField, OnlyThePaddingIsEmpty) {
+  EXPECT_TRUE(is_empty_field(std::string(" \0 ", 3)));
+  EXPECT_TRUE(is_empty_field(""));
+  EXPECT_FALSE(is_empty_field(std::string("\0A", 2)));
+  EXPECT_FALSE(is_empty_field(" x"));
+}
+
 }  // namespace
 }  // namespace vocato::records

@@ -4,6 +4,7 @@
 
 #include "common/program.h"
 #include "common/program_names.h"
+#include "common/text.h"
 #include "records/person_files.h"
 #include "records/skill_files.h"
 #include "setup/calendar_date.h"
@@ -59,7 +60,7 @@ class ConfigurationScreen {
  private:
   void take_settings() {
     SessionBlock& session = ctx_.session;
-    session.data_drive = std::string(1, record_.data_drive());
+    session.data_drive = drive_text(record_.data_drive());
     session.continuous_paper = continuous_paper_for(record_.paper());
     if (const auto type = display_type_for(record_.display())) session.display_type = *type;
   }

@@ -52,10 +52,6 @@ EditDirection edit_field(Toolkit& toolkit, std::string& entry, int k, bool refus
   return EditDirection::down;
 }
 
-bool is_blank(std::string_view entry) {
-  return entry.find_first_not_of(' ') == std::string_view::npos;
-}
-
 bool is_duplicate(const UserCatalog& catalog, int k, const CatalogSkillTest& in_catalogs) {
   const std::string& entry = catalog[static_cast<std::size_t>(k - 1)];
   for (int other = 1; other <= records::user_catalog_size; ++other) {
@@ -74,7 +70,7 @@ EditDirection edit_user_skill(Toolkit& toolkit, UserCatalog& catalog, int k,
   for (;;) {
     const EditDirection direction = edit_field(toolkit, entry, k, refused);
     to_upper(entry);
-    if (is_blank(entry) || !is_duplicate(catalog, k, in_catalogs)) return direction;
+    if (is_all_spaces(entry) || !is_duplicate(catalog, k, in_catalogs)) return direction;
     toolkit.print_at(user_entry_row(k), user_entry_col, duplicate_message, Role::bar, LineEnd::no);
     refused = true;
   }
