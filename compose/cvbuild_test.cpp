@@ -14,6 +14,7 @@
 
 #include "common/test_support/program_harness.h"
 #include "common/test_support/program_scenario.h"
+#include "common/test_support/screen_region.h"
 #include "compose/test_support/compose_fixture.h"
 #include "platform/headless/key_script.h"
 #include "platform/headless/scripted_keys.h"
@@ -25,6 +26,7 @@ namespace {
 using Lines = std::vector<std::string>;
 using vocato::testing::colours_at;
 using vocato::testing::screen_dump;
+using vocato::testing::screen_shows;
 using vocato::testing::text_at;
 
 class CvbuildTest : public ::testing::Test {
@@ -101,18 +103,23 @@ class CvbuildTest : public ::testing::Test {
 TEST_F(CvbuildTest, TheFormatScreen) {
   ASSERT_FALSE(run(""));
   const platform::Screen& screen = machine.screen;
-  EXPECT_EQ(text_at(screen, 6, 4, 5), "\xc9\xcd");
-  EXPECT_EQ(text_at(screen, 17, 73, 74), "\xcd\xbc");
-  EXPECT_EQ(text_at(screen, 6, 28, 51), " Vocato!  Print/Display ");
+  EXPECT_TRUE(screen_shows(screen, 6, 4, R"(
+╔═══════════════════════ Vocato!  Print/Display ══════════════════════╗
+║                                                                     ║
+║   There are three resume formats available:                         ║
+║                                                                     ║
+║                        Standard (Chronology)                        ║
+║                        Accomplishments                              ║
+║                        Targeted Skills                              ║
+║                        Quit                                         ║
+║                                                                     ║
+║                                                                     ║
+║                                                                     ║
+╚═════════════════════════════════════════════════════════════════════╝)"));
+  EXPECT_TRUE(screen_shows(screen, 24, 65, "F1 for HELP"));
   EXPECT_EQ(colours_at(screen, 6, 28), "14/4");
   EXPECT_EQ(colours_at(screen, 7, 4), "1/0") << "the frame";
-  EXPECT_EQ(text_at(screen, 8, 8, 48), "There are three resume formats available:");
-  EXPECT_EQ(text_at(screen, 10, 28, 50), " Standard (Chronology) ");
   EXPECT_EQ(colours_at(screen, 10, 29), "14/4");
-  EXPECT_EQ(text_at(screen, 11, 28, 44), " Accomplishments ");
-  EXPECT_EQ(text_at(screen, 12, 28, 44), " Targeted Skills ");
-  EXPECT_EQ(text_at(screen, 13, 28, 33), " Quit ");
-  EXPECT_EQ(text_at(screen, 24, 65, 75), "F1 for HELP");
   EXPECT_EQ(screen.cursor_shape(), platform::CursorShape::hidden);
 }
 
@@ -151,11 +158,21 @@ TEST_F(CvbuildTest, TheStandardFormatInTheOrderBelow) {
              "PUBLICATIONS AND PRESENTATIONS:", "CIVIC/PROFESSIONAL ACTIVITIES:", "REFERENCES:"}));
   // The section screen as it was confirmed.
   const platform::Screen& sections = at_wait(1);
-  EXPECT_EQ(text_at(sections, 1, 49, 70), "STANDARD RESUME FORMAT");
-  EXPECT_EQ(text_at(sections, 3, 1, 45), "Choose information to include in your Resume:");
-  EXPECT_EQ(text_at(sections, 4, 2, 26), "   Use the order below   ");
-  EXPECT_EQ(text_at(sections, 8, 22, 42), " Job/Career Objective");
-  EXPECT_EQ(text_at(sections, 14, 22, 32), " References");
+  EXPECT_TRUE(screen_shows(sections, 1, 1, R"(
+                                                STANDARD RESUME FORMAT
+
+Choose information to include in your Resume:
+    Use the order below      Create a new order              Quit
+
+
+
+                      Job/Career Objective
+                      Summary
+                      Education
+                      Experience
+                      Publications and Presentations
+                      Civic and Professional Activities
+                      References)"));
   EXPECT_EQ(text_at(at_wait(2), 23, 30, 50), "Are you sure? [Y/N]: ");
 }
 
@@ -254,13 +271,15 @@ TEST_F(TargetedTest, SkillsAreCheckedAsTheirFieldsAreLeft) {
 TEST_F(TargetedTest, WithoutSkillsTheUserMayChooseAnotherFormat) {
   ASSERT_FALSE(run(std::string(to_skills) + "<Enter><Enter><Enter>Y2"));
   const platform::Screen& dialog = at_wait(7);
-  EXPECT_EQ(text_at(dialog, 16, 10, 41), "**  No skills have been entered.") << screen_dump(dialog);
+  EXPECT_TRUE(screen_shows(dialog, 16, 1, R"(
+         **  No skills have been entered.
+         For a targeted resume at least one skill must be entered.
+              Which would you like to do...
+                  1. Enter skills
+                  2. Choose another format
+
+              Which of the above? (1 or 2) )"));
   EXPECT_EQ(colours_at(dialog, 16, 10), "14/0");
-  EXPECT_EQ(text_at(dialog, 17, 10, 66),
-            "For a targeted resume at least one skill must be entered.");
-  EXPECT_EQ(text_at(dialog, 19, 19, 33), "1. Enter skills");
-  EXPECT_EQ(text_at(dialog, 20, 19, 42), "2. Choose another format");
-  EXPECT_EQ(text_at(dialog, 22, 15, 43), "Which of the above? (1 or 2) ");
   // Back at the format screen; the résumé begun is gone, header and all.
   EXPECT_EQ(text_at(machine.screen, 8, 8, 48), "There are three resume formats available:");
   EXPECT_EQ(colours_at(machine.screen, 12, 29), "14/4") << "the bar stays on the targeted format";

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "common/run_control.h"
+#include "common/test_support/screen_region.h"
 #include "compose/resume_text_rendering.h"
 #include "compose/resume_texts.h"
 #include "compose/section_writers.h"
@@ -324,13 +325,14 @@ TEST_F(ExperienceTest, AMissingPresentPositionIsAskedAbout) {
       headed({"_1|EXPERIENCE:", "1|     1998-2003: Dispatcher", " |          ,", " |          ,"}));
   const auto& dialog = f.keys.at_wait(0);
   // Two empty lines, the notice, then the question on row 21.
-  EXPECT_EQ(testing::text_at(dialog, 3, 1, 41), "ATTENTION: No PRESENT POSITION in record.")
-      << testing::screen_dump(dialog);
-  EXPECT_EQ(testing::text_at(dialog, 6, 1, 38), "        * DATA ENTRY (to update files)");
-  EXPECT_EQ(testing::text_at(dialog, 7, 1, 50),
-            " Which do you want to do:  1. Continue with Resume");
-  EXPECT_EQ(testing::text_at(dialog, 8, 28, 42), "2. Exit to Menu");
-  EXPECT_EQ(testing::text_at(dialog, 21, 22, 59), "Which of the above do you want to do? ");
+  EXPECT_TRUE(testing::screen_shows(dialog, 3, 1, R"(
+ATTENTION: No PRESENT POSITION in record.
+ IF THIS IS WRONG, PLEASE CHECK DATABASE BY
+ EXITING TO MAIN MENU AND CALLING FOR
+        * DATA ENTRY (to update files)
+ Which do you want to do:  1. Continue with Resume
+                           2. Exit to Menu)"));
+  EXPECT_TRUE(testing::screen_shows(dialog, 21, 22, "Which of the above do you want to do? "));
   EXPECT_EQ(dialog.cursor_row(), 21);
   EXPECT_EQ(dialog.cursor_col(), 60);
 }

@@ -7,6 +7,7 @@
 
 #include "common/test_support/program_harness.h"
 #include "common/test_support/program_scenario.h"
+#include "common/test_support/screen_region.h"
 #include "common/test_support/screen_text.h"
 
 namespace vocato::hub {
@@ -68,15 +69,30 @@ TEST_F(HubTest, DrawsTheMainScreenWithTheFirstItemHighlighted) {
   with_history();
   ASSERT_EQ(run(""), -1);
   const auto& screen = machine.screen;
-  EXPECT_EQ(text_at(screen, 3, 29, 53), "      V o c a t o !      ") << screen_dump(screen);
-  EXPECT_EQ(text_at(screen, 4, 19, 60), "Version  1.20      Release Date 03/31/1988");
-  EXPECT_EQ(text_at(screen, 5, 36, 44), "Main Menu");
-  EXPECT_EQ(text_at(screen, 9, 25, 45), " Add/Update Ann Lee  ");
-  EXPECT_EQ(text_at(screen, 13, 25, 41), " Delete Ann Lee  ");
-  EXPECT_EQ(text_at(screen, 15, 25, 30), " Quit ");
+  EXPECT_TRUE(testing::screen_shows(screen, 2, 7, R"(
+╔════════════════════════════════════════════════════════════════╗
+║                           V o c a t o !                        ║
+║           Version  1.20      Release Date 03/31/1988           ║
+║                            Main Menu                           ║
+║                          For Ann Lee                           ║
+║                                                                ║
+║                                                                ║
+║                  Add/Update Ann Lee                            ║
+║                  Print/Display Resume                          ║
+║                  Skills Catalog                                ║
+║                  New Name/Catalog                              ║
+║                  Delete Ann Lee                                ║
+║                  Help                                          ║
+║                  Quit                                          ║
+║                                                                ║
+║                                                                ║
+║                                                                ║
+║                                                                ║
+║                                                                ║
+╚════════════════════════════════════════════════════════════════╝)"));
   EXPECT_EQ(testing::colours_at(screen, 9, 26), "14/4");  // the light bar
   EXPECT_EQ(text_at(screen, 22, 2, 7), "REC 1 ");         // one-line help of item 1
-  EXPECT_EQ(text_at(screen, 24, 65, 75), "F1 for HELP");
+  EXPECT_TRUE(testing::screen_shows(screen, 24, 65, "F1 for HELP"));
   EXPECT_EQ(scenario.recorded_program(), "");
 }
 

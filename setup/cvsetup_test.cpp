@@ -10,6 +10,7 @@
 
 #include "common/test_support/program_harness.h"
 #include "common/test_support/program_scenario.h"
+#include "common/test_support/screen_region.h"
 #include "common/test_support/screen_text.h"
 #include "platform/platform_error.h"
 
@@ -22,6 +23,7 @@ using platform::Operation;
 using testing::colours_at;
 using testing::row_text;
 using testing::screen_dump;
+using testing::screen_shows;
 using testing::text_at;
 
 // The keyboard of a person who presses a key once the program has paused
@@ -126,15 +128,34 @@ TEST_F(CvsetupTest, TitleLettersUnderlineAndFrameTakeTheDisplaysColours) {
     write_config(c.record);
     start_session().display_type = c.display_type;
     ASSERT_FALSE(run("", "START"));
-    EXPECT_EQ(text_at(screen(), 6, 30, 48), title_letters + " ") << dump();
+    EXPECT_TRUE(screen_shows(screen(), 1, 6, R"(
+╔══════════════════════════════════════════════════════════════════╗
+║                                                                  ║
+║                                                                  ║
+║                                                                  ║
+║                                                                  ║
+║                       V o c a t o ! (tm)                         ║
+║                      ═══════════════════                         ║
+║                                                                  ║
+║                                                                  ║
+║                                                                  ║
+║                                                                  ║
+║                                                                  ║
+║                                                                  ║
+║                                                                  ║
+║                                                                  ║
+║                                                                  ║
+║                                                                  ║
+║                                                                  ║
+║                                                                  ║
+║                                                                  ║
+║                                                                  ║
+║                                                                  ║
+╚════════════════════Press any key to continue═════════════════════╝)"));
     for (int i = 0; i < 8; ++i) EXPECT_EQ(colours_at(screen(), 6, 30 + 2 * i), c.letter_colours[i]);
-    EXPECT_EQ(text_at(screen(), 7, 28, 48), " " + std::string(19, '\xCD') + " ");
     for (int col = 29; col <= 47; ++col)
       EXPECT_EQ(colours_at(screen(), 7, col), c.underline_colours);
-    EXPECT_EQ(text_at(screen(), 1, 6, 73), '\xC9' + std::string(66, '\xCD') + '\xBB');
-    EXPECT_EQ(text_at(screen(), 23, 6, 6), "\xC8");
     EXPECT_EQ(colours_at(screen(), 1, 6), c.frame_colours);
-    EXPECT_EQ(text_at(screen(), 23, 27, 51), "Press any key to continue");
   }
 }
 
@@ -165,7 +186,7 @@ TEST_F(CvsetupTest, AKeyDuringTheSlideShowsTheFinishedTitleAndIsConsumed) {
             std::string(23, ' ') + title_letters + std::string(25, ' '))
       << dump();
   EXPECT_EQ(colours_at(screen(), 6, 44), "14/0");
-  EXPECT_EQ(text_at(screen(), 7, 29, 47), std::string(19, '\xCD'));
+  EXPECT_TRUE(screen_shows(screen(), 7, 29, "═══════════════════"));
   EXPECT_EQ(text_at(screen(), 23, 27, 51), "Press any key to continue");
 }
 
@@ -218,18 +239,30 @@ TEST_F(CvsetupTest, TheDetectedDisplayTypeReachesTheNextProgram) {
 TEST_F(CvsetupTest, TheScreenShowsTheRecordedSettings) {
   write_config("BNMxy");
   ASSERT_FALSE(run_from_menu(""));
-  EXPECT_EQ(text_at(screen(), 11, 38, 65), "The current date is 12-22-26") << dump();
-  EXPECT_EQ(text_at(screen(), 13, 31, 65), "The data storage disk is in drive B");
-  EXPECT_EQ(text_at(screen(), 15, 13, 65), "There is continuous form paper in the printer [Y/N] N");
-  EXPECT_EQ(text_at(screen(), 17, 10, 65),
-            "The system is [C]olor or [B]lack+White or [M]onochrome M");
-  EXPECT_EQ(text_at(screen(), 22, 12, 59),
-            "Move the light bar using the \x1B and \x1A arrow keys.");
-  EXPECT_EQ(text_at(screen(), 23, 12, 63), "Hit the RETURN key to select the highlighted option.");
-  // Cells of 25 columns, each item centred in its cell.
-  EXPECT_EQ(text_at(screen(), 20, 2, 76), std::string(8, ' ') + "Continue" + std::string(18, ' ') +
-                                              "Update" + std::string(20, ' ') + "Quit" +
-                                              std::string(11, ' '));
+  // The menu on row 20: cells of 25 columns, each item centred in its cell.
+  EXPECT_TRUE(screen_shows(screen(), 3, 1, R"(
+           V o c a t o !   S Y S T E M  C O N F I G U R A T I O N
+
+
+
+
+
+
+
+                                     The current date is 12-22-26
+
+                              The data storage disk is in drive B
+
+            There is continuous form paper in the printer [Y/N] N
+
+         The system is [C]olor or [B]lack+White or [M]onochrome M
+
+
+         Continue                  Update                    Quit
+
+           Move the light bar using the ← and → arrow keys.
+           Hit the RETURN key to select the highlighted option.)"));
+  EXPECT_EQ(text_at(screen(), 20, 66, 76), std::string(11, ' ')) << "the rest of the last cell";
   struct Colour {
     int row;
     int col;
