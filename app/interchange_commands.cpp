@@ -55,9 +55,11 @@ std::string upper(std::string text) {
 int run_export(const CommandLine& line, platform::Drives& drives, const platform::DateTime& now) {
   const interchange::ExportResult result =
       interchange::export_person(drives, {line.drive, upper(*line.person), now});
+  for (const std::string& damaged : result.damaged) say("export", damaged);
   for (const std::string& note : result.notes) say("export", note);
   platform::write_output(line.out_file.value_or("-"), result.document);
-  return exit_done;
+  // Damaged person files are named above; the exit status tells a script.
+  return result.damaged.empty() ? exit_done : exit_disk_error;
 }
 
 int run_import(const CommandLine& line, platform::Drives& drives, const platform::DateTime& now) {

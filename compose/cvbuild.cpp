@@ -22,6 +22,7 @@
 #include "platform/file_commit.h"
 #include "records/dates.h"
 #include "records/help_text_record.h"
+#include "records/index_rebuild.h"
 #include "records/person_files.h"
 #include "records/skill_files.h"
 #include "records/skill_record.h"
@@ -52,7 +53,21 @@ class ResumeComposer {
         ctx_.guard,
         open(records::skill_index_file_name(skill_drive), records::SkillIndexEntry::size),
         open(records::skill_table_file_name(skill_drive), records::SkillRecord::size));
-    person_.emplace(ctx_.guard, open_person(PersonFile::index), open_person(PersonFile::history));
+    platform::RecordFile index;
+    ctx_.guard.step([&] {
+      index = records::open_person_index(ctx_.drives(), data_drive_letter(ctx_.session),
+                                         ctx_.session.file_name, platform::OpenMode::random);
+    });
+    platform::RecordFile history = open_person(PersonFile::history);
+    // An index that does not describe the history is read as rebuilt from
+    // it; the next Save of data entry writes it.
+    ctx_.guard.step([&] {
+      if (records::mend_person_index(index, history)) {
+        notice_ =
+            records::index_rebuilt_message(data_drive_letter(ctx_.session), ctx_.session.file_name);
+      }
+    });
+    person_.emplace(ctx_.guard, std::move(index), std::move(history));
     header_file_ = open_person(PersonFile::header);
     for (;;) format_screen();
   }
@@ -84,6 +99,12 @@ class ResumeComposer {
     tk.set_normal();
     tk.print_at(6, 28, " Vocato!  Print/Display ", Role::bar);
     tk.print_at(8, 8, "There are three resume formats available:");
+    // Said on the first format screen only: it stays until a format is chosen.
+    if (!notice_.empty()) {
+      tk.print_at(23, std::max(1, 40 - static_cast<int>(notice_.size()) / 2), notice_,
+                  Role::emphasis);
+      notice_.clear();
+    }
     MenuRequest menu = vertical_list(
         lettered_items({"Standard (Chronology)", "Accomplishments", "Targeted Skills", "Quit"}), 9,
         28);
@@ -175,6 +196,7 @@ class ResumeComposer {
   std::optional<ResumeSkills> skills_;
   std::optional<PersonRecords> person_;
   platform::RecordFile header_file_;
+  std::string notice_;  // what the start found wrong with the person's files
   MenuPlaces places_;
 };
 

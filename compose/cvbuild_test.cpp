@@ -15,6 +15,7 @@
 #include "common/test_support/program_harness.h"
 #include "common/test_support/program_scenario.h"
 #include "common/test_support/screen_region.h"
+#include "common/text.h"
 #include "compose/test_support/compose_fixture.h"
 #include "platform/headless/key_script.h"
 #include "platform/headless/scripted_keys.h"
@@ -365,6 +366,48 @@ TEST_F(DamagedFilesTest, GarbageBytes) {
       });
       compose_each_format();
     }
+  }
+}
+
+// An index that does not describe the history (missing, cut at a whole
+// entry, written over, a directory in its place) is read as rebuilt from
+// the history: the résumé is the one of the whole files, and the first
+// format screen says what happened.
+TEST_F(DamagedFilesTest, AnIndexThatDisagreesIsReadAsRebuiltFromTheHistory) {
+  std::string keys = "SUY";
+  for (int i = 0; i < 60; ++i) keys += "1<Enter>";
+  run(keys);
+  const Lines whole = resume_lines();
+  ASSERT_GT(whole.size(), 20u);
+  const auto index = machine.drive_dir('A') / "LEE.OKY";
+  struct Case {
+    const char* what;
+    std::function<void()> damage;
+  };
+  const Case cases[] = {
+      {"missing", [&] { std::filesystem::remove(index); }},
+      {"cut at a whole entry", [&] { std::filesystem::resize_file(index, 16); }},
+      {"random bytes",
+       [&] {
+         std::string noise(testing::read_file(index).size(), ' ');
+         for (std::size_t i = 0; i < noise.size(); ++i) noise[i] = static_cast<char>(i * 89 + 3);
+         testing::write_file(index, noise);
+       }},
+      {"a directory",
+       [&] {
+         std::filesystem::remove(index);
+         std::filesystem::create_directory(index);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    person.write(machine.drive_dir('A'), "LEE");
+    c.damage();
+    run_on_files(keys);
+    EXPECT_EQ(resume_lines(), whole);
+    EXPECT_EQ(trimmed_right(testing::row_text(at_wait(0), 23)),
+              std::string(10, ' ') + "A:LEE.OKY was damaged and has been rebuilt from A:LEE.OMN.");
+    std::filesystem::remove_all(index);
   }
 }
 

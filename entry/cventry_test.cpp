@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "common/test_support/screen_text.h"
@@ -62,6 +64,25 @@ std::vector<HistoryRecord> position(const testing::EntryScenario& s, std::uint8_
   HistoryRecord fifth = s.record(type, sort, 5);
   fifth.set_int16_at(15, 1001);
   return {first, second, third, fourth, fifth};
+}
+
+// Two training courses filed, the older first: CPR in 1998 and First aid
+// in 2005.
+struct TwoCourses {
+  HistoryRecord older;
+  HistoryRecord newer;
+};
+TwoCourses store_two_courses(const testing::EntryScenario& s) {
+  const auto course = [&](int year, const char* name) {
+    const std::int16_t stored = records::stored_year(year);
+    HistoryRecord record = s.record(52, static_cast<std::int16_t>(19999 - stored), 1);
+    record.set_int16_at(15, stored);
+    record.set_text(records::bytes_at(17, 56), name);
+    return record;
+  };
+  TwoCourses courses{course(1998, "CPR"), course(2005, "First aid")};
+  s.store_history({courses.older, courses.newer});
+  return courses;
 }
 
 class CventryTest : public ::testing::Test {
@@ -159,15 +180,7 @@ TEST_F(CventryTest, LeavingTheListWithoutChangesOffersNoSave) {
 
 // Two training entries: one changed, the other cleared field by field.
 TEST_F(CventryTest, AChangedEntryIsReplacedAndAClearedOneDeleted) {
-  const std::int16_t y2005 = records::stored_year(2005);
-  const std::int16_t y1998 = records::stored_year(1998);
-  HistoryRecord newer = s.record(52, static_cast<std::int16_t>(19999 - y2005), 1);
-  newer.set_int16_at(15, y2005);
-  newer.set_text(records::bytes_at(17, 56), "First aid");
-  HistoryRecord older = s.record(52, static_cast<std::int16_t>(19999 - y1998), 1);
-  older.set_int16_at(15, y1998);
-  older.set_text(records::bytes_at(17, 56), "CPR");
-  s.store_history({older, newer});
+  const auto [older, newer] = store_two_courses(s);
 
   s.run("A" + section_item(5) + "U<Enter>First aid instructor<Enter><Enter>" +
         "<Del>Y<Enter><Del>Y<End>" + "Q" + leave_list + "S" + "Q");
@@ -396,8 +409,8 @@ TEST_F(CventryTest, DemographicsChangedAloneAreSaved) {
   EXPECT_EQ(s.bytes_of(s.on_a("LEE.DMO")).substr(70, 11), "9 Pine Road");
 }
 
-// An index entry that leads past the history file, a history file cut in a
-// record: data entry says so, shows what it can and goes on.
+// A history file cut in a record, and so an index entry that leads past
+// it: data entry says so, shows what it can and goes on.
 TEST_F(CventryTest, DamagedFilesAreReportedAndWhatCanBeReadIsShown) {
   HistoryRecord training = s.record(52, static_cast<std::int16_t>(19999 - 10500), 1);
   training.set_int16_at(15, records::stored_year(2005));
@@ -413,8 +426,85 @@ TEST_F(CventryTest, DamagedFilesAreReportedAndWhatCanBeReadIsShown) {
       section_item(5) + "kQ" + leave_list + "Q");
   ASSERT_TRUE(s.handed_back()) << s.screens().back();
   EXPECT_TRUE(s.showed("A:LEE.OMN is damaged: what can be read of it is shown."));
-  EXPECT_TRUE(s.showed("A:LEE.OKY is damaged: what can be read of it is shown."));
+  EXPECT_TRUE(s.showed("A:LEE.OKY was damaged and has been rebuilt from A:LEE.OMN."));
   EXPECT_TRUE(s.showed("First aid"));
+}
+
+// How many of the waits for a key showed `text`.
+long waits_showing(const testing::EntryScenario& s, const std::string& text) {
+  return std::count_if(s.screens().begin(), s.screens().end(), [&](const std::string& screen) {
+    return screen.find(text) != std::string::npos;
+  });
+}
+
+// Two training courses on file and their index damaged: data entry says so
+// once, shows both, and a course added after them is saved beside them.
+TEST(CventryDamagedIndex, IsRebuiltFromTheHistoryAndNothingIsOverwritten) {
+  const auto write_index = [](testing::EntryScenario& s, const std::string& bytes) {
+    vocato::testing::write_file(s.on_a("LEE.OKY"), bytes);
+  };
+  struct Case {
+    const char* what;
+    std::function<void(testing::EntryScenario&, const std::string& index)> damage;
+  };
+  const Case cases[] = {
+      {"missing", [](auto& s, const auto&) { fs::remove(s.on_a("LEE.OKY")); }},
+      {"cut at a whole entry",
+       [&](auto& s, const std::string& index) { write_index(s, index.substr(0, 16)); }},
+      {"random bytes",
+       [&](auto& s, const std::string& index) {
+         std::string noise(index.size(), ' ');
+         for (std::size_t i = 0; i < noise.size(); ++i) noise[i] = static_cast<char>(i * 101 + 7);
+         write_index(s, noise);
+       }},
+      {"a directory",
+       [](auto& s, const auto&) {
+         fs::remove(s.on_a("LEE.OKY"));
+         fs::create_directory(s.on_a("LEE.OKY"));
+       }},
+  };
+  const std::string rebuilt = "A:LEE.OKY was damaged and has been rebuilt from A:LEE.OMN.";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    testing::EntryScenario s;
+    const auto [older, newer] = store_two_courses(s);
+    const std::string history = s.bytes_of(s.on_a("LEE.OMN"));
+    c.damage(s, s.bytes_of(s.on_a("LEE.OKY")));
+    const bool replaceable =
+        fs::is_regular_file(s.on_a("LEE.OKY")) || !fs::exists(s.on_a("LEE.OKY"));
+
+    // The message, then a course typed in after the two shown.
+    s.run(
+        "k"
+        "A" +
+        section_item(5) + "U" + "<Enter><Enter><Enter><Enter><Enter><Enter>" + "10Forklift<End>" +
+        "Q" + leave_list + "S" +
+        (replaceable ? ""
+                     : "k"
+                       "A") +
+        "Q");
+    ASSERT_TRUE(s.handed_back()) << s.screens().back();
+    EXPECT_EQ(waits_showing(s, rebuilt), 1);
+    EXPECT_TRUE(s.showed("First aid"));
+    EXPECT_TRUE(s.showed("CPR"));
+    if (!replaceable) {
+      // The Save cannot put an index in a directory's place: it says so and
+      // the files stay as they were.
+      EXPECT_TRUE(s.showed("The changes were not saved: A:LEE.OKY")) << s.screens().back();
+      EXPECT_EQ(s.bytes_of(s.on_a("LEE.OMN")), history);
+      continue;
+    }
+    const auto saved = s.history();
+    ASSERT_EQ(saved.size(), 3u);
+    EXPECT_EQ(saved[0], older);
+    EXPECT_EQ(saved[1], newer);
+    EXPECT_EQ(text_of(saved[2], 17, 24), "Forklift");
+    const auto index = s.index();
+    ASSERT_EQ(index.size(), 3u);
+    EXPECT_EQ(index[0], std::make_pair(saved[2].key(), 3));
+    EXPECT_EQ(index[1], std::make_pair(newer.key(), 2));
+    EXPECT_EQ(index[2], std::make_pair(older.key(), 1));
+  }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "history/stored_values.h"
 #include "platform/platform_error.h"
 #include "records/help_text_record.h"
+#include "records/index_rebuild.h"
 #include "records/sections.h"
 
 namespace vocato::entry {
@@ -23,6 +24,11 @@ EntryRun::EntryRun(ProgramContext& ctx, records::ScreenDefinitions forms)
                                                     ctx_.session.file_name);
   });
   ctx_.guard.step([&] { files_.open(); });
+  if (files_.index_rebuilt()) {
+    report_once(
+        records::PersonFile::index,
+        records::index_rebuilt_message(data_drive_letter(ctx_.session), ctx_.session.file_name));
+  }
   check_file_sizes();
   ctx_.guard.step([&] {
     help_.emplace(HelpTextFile::open(ctx_.drives(), records::data_entry_help_file_name));
@@ -97,14 +103,15 @@ void EntryRun::load_section(int section) {
 }
 
 void EntryRun::report_damaged(records::PersonFile file) {
-  if (!reported_damaged_.insert(file).second) return;
-  const std::string name =
-      records::person_file_name(data_drive_letter(ctx_.session), ctx_.session.file_name, file);
-  show_refusal(toolkit(), toolkit().keys(), name + " is damaged: what can be read of it is shown.");
+  report_once(file, records::damaged_file_message(data_drive_letter(ctx_.session),
+                                                  ctx_.session.file_name, file));
 }
 
-// A file that is not a whole number of its records, or a header shorter
-// than one, was cut short or written over.
+void EntryRun::report_once(records::PersonFile file, const std::string& message) {
+  if (!reported_damaged_.insert(file).second) return;
+  show_refusal(toolkit(), toolkit().keys(), message);
+}
+
 void EntryRun::check_file_sizes() {
   using records::PersonFile;
   const std::pair<PersonFile, platform::RecordFile*> files[] = {
@@ -112,11 +119,7 @@ void EntryRun::check_file_sizes() {
       {PersonFile::history, &files_.history()},
       {PersonFile::index, &files_.index()}};
   for (const auto& [which, file] : files) {
-    if (!file->is_open()) continue;
-    const std::uint64_t length = file->length_bytes();
-    const std::uint64_t record = records::record_length_of(which);
-    if (length % record != 0 || (which == PersonFile::header && length < record))
-      report_damaged(which);
+    if (file->is_open() && records::is_cut_short(which, *file)) report_damaged(which);
   }
 }
 

@@ -91,6 +91,9 @@ class EntryRun {
   // Says once in the run that a person's file is damaged; what can be read
   // of it is still shown.
   void report_damaged(records::PersonFile file);
+  // Says `message` about `file` unless something was said about it already.
+  void report_once(records::PersonFile file, const std::string& message);
+  // Says which of the files was cut short or written over.
   void check_file_sizes();
 
   ProgramContext& ctx_;

@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "platform/file_commit.h"
+#include "records/index_rebuild.h"
 #include "records/person_files.h"
 
 namespace vocato::history {
@@ -21,10 +22,25 @@ void PersonFileSet::open() {
     return records::open_person_file(drives_, data_drive_, file_name_, which,
                                      platform::OpenMode::random);
   };
+  index_rebuilt_ = false;
   try {
-    index_ = open_one(PersonFile::index);
+    opening_ = PersonFile::index;
+    index_ =
+        records::open_person_index(drives_, data_drive_, file_name_, platform::OpenMode::random);
     header_ = open_one(PersonFile::header);
     history_ = open_one(PersonFile::history);
+    // Checked on copies read whole, so that a failed read names its file.
+    opening_ = PersonFile::index;
+    platform::RecordFile index = index_.is_open() ? platform::RecordFile::in_memory(
+                                                        index_.record_length(), index_.contents())
+                                                  : platform::RecordFile();
+    opening_ = PersonFile::history;
+    const platform::RecordFile history =
+        platform::RecordFile::in_memory(history_.record_length(), history_.contents());
+    if (records::mend_person_index(index, history)) {
+      index_ = std::move(index);
+      index_rebuilt_ = true;
+    }
   } catch (...) {
     close_quietly();
     throw;

@@ -11,7 +11,9 @@ namespace vocato::history {
 
 // The person's .DMO, .OMN and .OKY, open for reading and writing (created
 // when missing) while an entry session works on them. Save closes them to
-// replace them and opens the new ones. Failures throw PlatformError.
+// replace them and opens the new ones. Failures throw PlatformError. An
+// index that does not match the history is rebuilt from it in memory as the
+// files are opened; the next Save writes it.
 class PersonFileSet {
  public:
   PersonFileSet(platform::Drives& drives, char data_drive, std::string file_name);
@@ -19,6 +21,8 @@ class PersonFileSet {
   // Opens the three files; when one fails, none stays open and
   // failed_file() tells which.
   void open();
+  // Whether the last open rebuilt the index (it is then held in memory).
+  bool index_rebuilt() const { return index_rebuilt_; }
   records::PersonFile failed_file() const { return opening_; }
   void close();
   // Closes them, ignoring failures (nothing was written to them).
@@ -40,6 +44,7 @@ class PersonFileSet {
   platform::RecordFile history_;
   platform::RecordFile index_;
   records::PersonFile opening_ = records::PersonFile::index;
+  bool index_rebuilt_ = false;
 };
 
 }  // namespace vocato::history

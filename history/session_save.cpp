@@ -176,11 +176,12 @@ std::optional<FileFailure> save_session(EntrySession& session, PersonFileSet& fi
   }
 
   SavedFiles saved = compute_save(session, journal, old_header, old_history, old_index);
-  // Only files whose bytes change are written.
+  // Only files whose bytes change are written, and an index rebuilt as the
+  // files were opened, which differs from the one on the disk.
   PersonFilesUpdate update;
   if (saved.header_file != old_header) update.header = std::move(saved.header_file);
   if (saved.history != old_history) update.history = std::move(saved.history);
-  if (saved.index != old_index) update.index = std::move(saved.index);
+  if (saved.index != old_index || files.index_rebuilt()) update.index = std::move(saved.index);
 
   try {
     files.close();

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -243,9 +245,9 @@ TEST_F(SaveTest, AReadFailingWhileTheSkillSectionsLoadLoadsNothingTwice) {
     fixture_.drive().put_bytes("LEE.OMN", omn);
     fixture_.drive().put_bytes("LEE.OKY", oky);
     fixture_.drive().put_bytes("LEE.DMO", dmo);
+    fixture_.files().open();
     const platform::test::StepCounter fault = nth_step(platform::Operation::read, "LEE.OKY", n);
     fixture_.drive().drives().set_fault_injector(&fault);
-    fixture_.files().open();
     fixture_.start_session();
     journal(5, RecordKey(), award, JournalAction::insert);
     sort_and_renumber(fixture_.session().table);
@@ -285,6 +287,96 @@ TEST_F(SaveTest, ASaveInPlaceButNotOpenedAgainIsFinishedNotRepeated) {
   save();
   expect_files({a_, b_, c_}, {{b_.key(), 2}, {c_.key(), 3}, {a_.key(), 1}}, {{2, 7}, {2, 5}});
   EXPECT_FALSE(fixture_.exists("TEMP.DAT"));
+}
+
+// An index that no longer describes the history (missing, cut, written
+// over) is rebuilt from the .OMN as the files are opened: a new entry goes
+// after the stored ones, and the Save writes the rebuilt index, also when
+// the index itself has nothing new.
+TEST_F(SaveTest, ADamagedIndexIsRebuiltAndTheNextSaveWritesIt) {
+  save_three();
+  const Bytes oky = fixture_.bytes_of("OKY");
+  struct Case {
+    const char* what;
+    std::function<void()> damage;
+  };
+  const Case cases[] = {
+      {"missing", [&] { std::filesystem::remove(fixture_.drive().dir() / "LEE.OKY"); }},
+      {"cut at a whole entry",
+       [&] { fixture_.drive().put_bytes("LEE.OKY", Bytes(oky.begin(), oky.begin() + 16)); }},
+      {"cut inside an entry",
+       [&] { fixture_.drive().put_bytes("LEE.OKY", Bytes(oky.begin(), oky.begin() + 40)); }},
+      {"random bytes",
+       [&] {
+         Bytes noise(oky.size());
+         for (std::size_t i = 0; i < noise.size(); ++i)
+           noise[i] = static_cast<std::uint8_t>(i * 73 + 5);
+         fixture_.drive().put_bytes("LEE.OKY", noise);
+       }},
+  };
+  const HistoryRecord d = training(2010, 0, "FORKLIFT", 9);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const Bytes omn = fixture_.bytes_of("OMN");
+    const Bytes dmo = fixture_.bytes_of("DMO");
+    fixture_.files().close();
+    c.damage();
+    fixture_.files().open();
+    EXPECT_TRUE(fixture_.files().index_rebuilt());
+    fixture_.start_session();
+    fixture_.load_section(4);
+    EXPECT_EQ(fixture_.session().table.size(), 3u) << "every stored entry is found";
+    journal(4, RecordKey(), d, JournalAction::insert);
+    save();
+    expect_files({a_, b_, c_, d}, {{d.key(), 4}, {b_.key(), 2}, {c_.key(), 3}, {a_.key(), 1}},
+                 {{2, 7}, {2, 5}, {2, 9}});
+    EXPECT_FALSE(fixture_.files().index_rebuilt()) << "the files as saved agree";
+
+    // Back to the three entries for the next case, the index rebuilt again.
+    fixture_.files().close();
+    fixture_.drive().put_bytes("LEE.OMN", omn);
+    fixture_.drive().put_bytes("LEE.DMO", dmo);
+    c.damage();
+    fixture_.files().open();
+    fixture_.start_session();
+    fixture_.session().pending_changes = true;  // the demographics alone
+    save();
+    EXPECT_EQ(fixture_.bytes_of("OKY"), oky) << "the rebuilt index is written";
+  }
+}
+
+// Whatever the index says, a Save never writes a new record over a .OMN
+// record that is not deleted; a deleted one is still reused.
+TEST_F(SaveTest, ANewRecordNeverGoesOverALiveOne) {
+  HistoryRecord deleted_b = b_;
+  deleted_b.mark_deleted();
+  const HistoryRecord d = training(2010, 0, "FORKLIFT", 9);
+  struct Case {
+    const char* what;
+    std::vector<HistoryRecord> omn;
+    std::vector<IndexEntry> oky;
+    std::vector<HistoryRecord> saved_omn;
+  };
+  const Case cases[] = {
+      {"an empty index", {a_, b_, c_}, {}, {a_, b_, c_, d}},
+      {"an index of one entry", {a_, b_, c_}, {{a_.key(), 1}}, {a_, b_, c_, d}},
+      {"a deleted entry for a live record",
+       {a_, b_, c_},
+       {{b_.key(), 2}, {c_.key(), 3}, {deleted_b.key(), 1}},
+       {a_, b_, c_, d}},
+      {"a deleted record",
+       {a_, deleted_b, c_},
+       {{c_.key(), 3}, {a_.key(), 1}, {deleted_b.key(), 2}},
+       {a_, d, c_}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fixture_.start_session();
+    journal(4, RecordKey(), d, JournalAction::insert);
+    const SavedFiles saved = compute_save(fixture_.session(), fixture_.session().journal.records(),
+                                          {}, concat(c.omn), concat(c.oky));
+    EXPECT_EQ(saved.history, concat(c.saved_omn));
+  }
 }
 
 TEST_F(SaveTest, TheLargestHistorySavesAndLoadsBackPageByPage) {

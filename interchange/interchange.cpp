@@ -45,7 +45,7 @@ ExportResult export_person(platform::Drives& drives, const ExportRequest& reques
                              " has no " + records::catalog_base_name(code) +
                              ": the skills of that catalog are left out");
   }
-  return {document_text(exported.document), std::move(exported.notes)};
+  return {document_text(exported.document), std::move(exported.notes), person.damaged};
 }
 
 }  // namespace vocato::interchange

@@ -23,10 +23,12 @@ struct ExportRequest {
   platform::DateTime now;
 };
 struct ExportResult {
-  std::string document;            // UTF-8 JSON
-  std::vector<std::string> notes;  // what the document leaves out
+  std::string document;              // UTF-8 JSON
+  std::vector<std::string> notes;    // what the document leaves out
+  std::vector<std::string> damaged;  // the person's damaged files, a line each
 };
-// The person's history as one JSON Resume document; nothing is written.
+// The person's history as one JSON Resume document; nothing is written. Of
+// damaged person files the document holds what can be read.
 ExportResult export_person(platform::Drives& drives, const ExportRequest& request);
 
 struct ImportRequest {

@@ -9,6 +9,7 @@
 #include "platform/cp437.h"
 #include "platform/file_commit.h"
 #include "records/byte_field.h"
+#include "records/index_rebuild.h"
 #include "records/person_files.h"
 
 namespace vocato::interchange {
@@ -255,14 +256,31 @@ PersonOnFile read_person(platform::Drives& drives, char data_drive, std::string_
                                      platform::OpenMode::input);
   };
   const auto exists = [&](PersonFile file) { return drives.exists(name_of(file)); };
+  const auto open_if_there = [&](PersonFile file) {
+    return exists(file) ? open(file) : platform::RecordFile();
+  };
   PersonOnFile person;
-  person.header.read_from(open(PersonFile::header), 1);
-  // A person never saved has no history yet, and a missing user catalog
-  // has ten free slots.
-  if (exists(PersonFile::index) && exists(PersonFile::history)) {
-    person.history = StoredHistory::read(open(PersonFile::index), open(PersonFile::history),
-                                         person.header.person_code());
-  }
+  const auto say_if_cut = [&](PersonFile file, const platform::RecordFile& opened) {
+    if (opened.is_open() && records::is_cut_short(file, opened))
+      person.damaged.push_back(records::damaged_file_message(data_drive, file_name, file));
+  };
+  const platform::RecordFile header = open(PersonFile::header);
+  say_if_cut(PersonFile::header, header);
+  person.header.read_from(header, 1);
+  // A person never saved has no history yet (neither file is there), and a
+  // missing user catalog has ten free slots. An index that does not
+  // describe the history is read as rebuilt from it.
+  platform::RecordFile index =
+      records::open_person_index(drives, data_drive, file_name, platform::OpenMode::input);
+  const platform::RecordFile history = open_if_there(PersonFile::history);
+  say_if_cut(PersonFile::history, history);
+  if (!history.is_open() && index.is_open() && index.record_count() > 0)
+    person.damaged.push_back(
+        records::damaged_file_message(data_drive, file_name, PersonFile::history));
+  if (records::mend_person_index(index, history))
+    person.damaged.push_back(records::index_rebuilt_message(data_drive, file_name));
+  if (history.is_open())
+    person.history = StoredHistory::read(index, history, person.header.person_code());
   person.user_catalog.fill(std::string(records::skill_name_length, ' '));
   if (exists(PersonFile::catalog))
     person.user_catalog = records::read_user_catalog(open(PersonFile::catalog));

@@ -23,12 +23,16 @@ struct PersonOnFile {
   records::HeaderRecord header;
   StoredHistory history;
   std::array<std::string, records::user_catalog_size> user_catalog;
+  // A line for each damaged file, as data entry says it.
+  std::vector<std::string> damaged;
 };
 
 // Reads the person `file_name` of `data_drive`, after finishing or dropping
 // what an interrupted save left there. A person without a .DMO is refused
-// (PersonError); a person never saved has no history yet. Disk failures
-// throw PlatformError.
+// (PersonError); a person never saved has no history yet. What can be read
+// of damaged files is read, and each is named in `damaged`: a file cut
+// short, a history missing beside an index with entries, an index rebuilt
+// from the history. Disk failures throw PlatformError.
 PersonOnFile read_person(platform::Drives& drives, char data_drive, std::string_view file_name);
 
 // The catalog codes a person's header names, in order, blanks left out.

@@ -49,6 +49,17 @@ std::vector<std::string> person_file_names(char data_drive, std::string_view fil
   return names;
 }
 
+bool is_cut_short(PersonFile file, const platform::RecordFile& opened) {
+  const std::uint64_t length = opened.length_bytes();
+  const std::uint64_t record = record_length_of(file);
+  return length % record != 0 || (file == PersonFile::header && length < record);
+}
+
+std::string damaged_file_message(char data_drive, std::string_view file_name, PersonFile file) {
+  return person_file_name(data_drive, file_name, file) +
+         " is damaged: what can be read of it is shown.";
+}
+
 platform::RecordFile open_person_file(platform::Drives& drives, char data_drive,
                                       std::string_view file_name, PersonFile file,
                                       platform::OpenMode mode) {

@@ -26,6 +26,12 @@ std::size_t record_length_of(PersonFile file);
 std::string person_file_name(char data_drive, std::string_view file_name, PersonFile file);
 // The names of the four files of the set, in the order of person_files.
 std::vector<std::string> person_file_names(char data_drive, std::string_view file_name);
+// Whether an opened file of the set was cut short or written over: not a
+// whole number of its records, or a header shorter than one.
+bool is_cut_short(PersonFile file, const platform::RecordFile& opened);
+// What a program says of such a file: "A:LEE.OMN is damaged: what can be
+// read of it is shown."
+std::string damaged_file_message(char data_drive, std::string_view file_name, PersonFile file);
 // Opens one file of the set with its record length.
 platform::RecordFile open_person_file(platform::Drives& drives, char data_drive,
                                       std::string_view file_name, PersonFile file,
