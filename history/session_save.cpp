@@ -21,6 +21,18 @@ using records::JournalRecord;
 // The sections whose records carry skills; Save loads them all before it
 // recomputes the skill usage.
 constexpr int skill_sections[] = {3, 4, 5, 6, 13, 14, 15};
+// The two pages of the present position and of the past positions. A
+// position's header slot sums up parts of both pages (the dates of part 1,
+// the training mark of part 9), so a Save that changes a position loads
+// them all: a page saved again keeps what the other page set.
+constexpr int position_sections[] = {7, 8, 10, 11};
+
+bool changes_a_position(const records::EntryTable& table) {
+  return std::ranges::any_of(table.rows(), [](const records::EntryRow& row) {
+    return row.source == records::EntrySource::journal &&
+           std::ranges::find(position_sections, row.section) != std::end(position_sections);
+  });
+}
 
 bool files_a_record(const JournalRecord& change) {
   const auto action = static_cast<JournalAction>(change.action_code());
@@ -156,11 +168,16 @@ std::optional<FileFailure> save_session(EntrySession& session, PersonFileSet& fi
   std::vector<std::uint8_t> old_index;
   std::vector<JournalRecord> journal;
   try {
+    const bool position_summary = changes_a_position(session.table);
     if (session.skill_summary) {
       for (const int section : skill_sections)
         load_section(session, files.index(), section, key_fields(section));
-      sort_and_renumber(session.table);
     }
+    if (position_summary) {
+      for (const int section : position_sections)
+        load_section(session, files.index(), section, key_fields(section));
+    }
+    if (session.skill_summary || position_summary) sort_and_renumber(session.table);
     old_index = files.index().contents();
     step = PersonFile::history;
     old_history = files.history().contents();

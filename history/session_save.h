@@ -41,7 +41,8 @@ SavedFiles compute_save(const EntrySession& session,
                         std::vector<std::uint8_t> index);
 
 // Save: when a skill-bearing record was journalled, first loads every
-// skill-bearing section not loaded yet; then computes the new files and
+// skill-bearing section not loaded yet, and when a position's page was,
+// both pages of every position; then computes the new files and
 // replaces the old ones. On success the journal is closed and deleted and
 // the session begins again from the header written. A failure (a full disk,
 // a missing drive, a read-only directory) names the file and the cause and

@@ -379,6 +379,46 @@ TEST_F(SaveTest, ANewRecordNeverGoesOverALiveOne) {
   }
 }
 
+// A position's first page saved again keeps the training mark its training
+// part set, although that part's page was not opened: the present position
+// in slot 1, a past position in slot 2.
+TEST_F(SaveTest, APositionsFirstPageSavedAgainKeepsItsTrainingMark) {
+  struct Case {
+    const char* what;
+    std::uint8_t type;
+    int first_page;  // the section of parts 1-4; parts 5-9 are on the next
+    int slot;
+  };
+  const Case cases[] = {{"present position", 20, 7, 1}, {"past position", 40, 10, 2}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const records::SortBytes sort = records::month_year_sort_value(records::stored_date(2015, 3));
+    const auto part = [&](std::uint8_t number, const char* text) {
+      HistoryRecord record = testing::history_record(fixture_.person(), c.type, sort, number);
+      if (number == 1) {
+        record.set_int16_at(15, records::stored_date(2015, 3));
+        if (c.type == 40) record.set_int16_at(17, records::stored_date(2018, 6));
+      }
+      record.set_text(records::bytes_at(c.type == 40 && number == 1 ? 19 : 17, 40), text);
+      return record;
+    };
+    fixture_.start_session();
+    journal(c.first_page, RecordKey(), part(1, "ANALYST"), JournalAction::insert);
+    journal(c.first_page, RecordKey(), part(3, "KEPT THE BOOKS"), JournalAction::insert);
+    journal(c.first_page + 1, RecordKey(), part(9, "TRAINED TWO CLERKS"), JournalAction::insert);
+    save();
+    ASSERT_EQ(fixture_.session().header.position_slot(c.slot).training_mark(), 'Y');
+
+    fixture_.start_session();
+    fixture_.load_section(c.first_page);
+    journal(c.first_page, part(3, "").key(), part(3, "KEPT THE BOOKS AND THE FILES"),
+            JournalAction::replace);
+    save();
+    EXPECT_EQ(fixture_.session().header.position_slot(c.slot).training_mark(), 'Y')
+        << "the header the Save wrote";
+  }
+}
+
 TEST_F(SaveTest, TheLargestHistorySavesAndLoadsBackPageByPage) {
   const std::vector<testing::HistoryGroup> history =
       testing::largest_history_groups(fixture_.person());
