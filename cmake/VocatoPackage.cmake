@@ -19,4 +19,7 @@ set(CPACK_DEBIAN_PACKAGE_SECTION text)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # lp prints on a CUPS printer; without it printing goes to a spool file.
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS "cups-client, bash-completion")
+# The PDF résumé is set in DejaVu Serif; without it, in the serif font
+# fontconfig gives.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-dejavu-core")
 include(CPack)

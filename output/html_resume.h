@@ -3,10 +3,9 @@
 #include <string>
 
 #include "common/resume_document.h"
+#include "output/paper_size.h"
 
 namespace vocato::output {
-
-enum class PaperSize { letter, a4 };
 
 // The résumé as one self-contained HTML5 file in UTF-8: the name as h1, each
 // section an h2, sub-headings h3, entries and accomplishments as lists; its

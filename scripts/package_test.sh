@@ -28,7 +28,7 @@ unexpected=$(grep -vE '^\./usr/(bin/vocato|share/(vocato/(system|catalogs)/[^/]+
 depends=$(dpkg-deb -f "$deb" Depends)
 # The package names alone, one a line, without their versions.
 names=$(sed 's/ ([^)]*)//g; s/, */\n/g' <<<"$depends")
-for library in libc6 libstdc++6 libncursesw6; do
+for library in libc6 libstdc++6 libncursesw6 libcairo2 libpangocairo-1.0-0; do
     grep -qxF "$library" <<<"$names" || fail "Depends does not name $library: $depends"
 done
 
