@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "records/position_slot.h"
@@ -239,12 +240,15 @@ TEST(DurationTable, OneEntryPerConcurrentPositionTheFifthSharingTheLast) {
 // An additional past position: dates at 15-18, skill at 65-66, employment
 // type, supervision and training given at 124-126.
 HistoryRecord additional(std::uint16_t sort_value, std::int16_t from, std::int16_t to,
-                         std::int16_t skill, const char* details) {
+                         std::int16_t skill, std::string_view details) {
   HistoryRecord record = record_of(45, sort_value, 1);
   record.set_int16_at(15, from);
   record.set_int16_at(17, to);
   record.set_int16_at(65, skill);
-  record.set_text(records::bytes_at(124, 126), details);
+  // Byte by byte: a text copied in here makes GCC 12 at -O3 report a false
+  // -Wstringop-overflow.
+  for (std::size_t i = 0; i < details.size() && i < 3; ++i)
+    record.set_byte_at(124 + static_cast<int>(i), static_cast<std::uint8_t>(details[i]));
   return record;
 }
 

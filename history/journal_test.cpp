@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "records/test_support/test_drive.h"
@@ -34,8 +35,9 @@ TEST(Journal, StartsEmptyAppendsInOrderAndIsDeletedAfterwards) {
   EXPECT_EQ(journal.size(), 2);
   EXPECT_EQ(journal.read(2), second);
   EXPECT_EQ(journal.records(), (std::vector<JournalRecord>{first, second}));
-  std::vector<std::uint8_t> expected(first.bytes().begin(), first.bytes().end());
-  expected.insert(expected.end(), second.bytes().begin(), second.bytes().end());
+  std::vector<std::uint8_t> expected(2 * JournalRecord::size);
+  std::copy(first.bytes().begin(), first.bytes().end(), expected.begin());
+  std::copy(second.bytes().begin(), second.bytes().end(), expected.begin() + JournalRecord::size);
   EXPECT_EQ(drive.bytes_of("TEMP.DAT"), expected) << "the records as written, nothing else";
 
   journal.discard();

@@ -11,9 +11,9 @@ namespace vocato::interchange {
 // takes a few tens of kilobytes and a few levels; anything far beyond that
 // is refused before it costs memory or time.
 struct JsonLimits {
-  std::size_t max_bytes = 1024 * 1024;
+  std::size_t max_bytes = std::size_t{1024} * 1024;
   int max_depth = 32;
-  std::size_t max_string_bytes = 16 * 1024;  // a text or a property name
+  std::size_t max_string_bytes = std::size_t{16} * 1024;  // a text or a property name
 };
 
 // Parses a JSON document (RFC 8259, UTF-8, no byte order mark). Throws

@@ -12,7 +12,7 @@
 namespace vocato::skills::test {
 
 std::string skill_name(int number) {
-  char name[16];
+  char name[24];  // room for any int, so the name is never cut
   std::snprintf(name, sizeof name, "SKILL %03d", number);
   return name;
 }
