@@ -32,9 +32,7 @@ class ProgramScenario {
   ProgramScenario(const ProgramScenario&) = delete;
   ProgramScenario& operator=(const ProgramScenario&) = delete;
 
-  void add(std::string name, ProgramEntry entry) {
-    programs_.add(std::move(name), std::move(entry));
-  }
+  void add(std::string_view name, ProgramEntry entry) { programs_.add(name, std::move(entry)); }
   void add_start(std::string name, std::string next);
   void add_recorder(const std::string& name);
 
