@@ -3,6 +3,7 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,6 +33,13 @@ namespace vocato::compose {
 namespace {
 
 using records::PersonFile;
+
+// The line above the format menu: "There are three resume formats available:".
+std::string formats_available_line(std::size_t count) {
+  static constexpr std::array<std::string_view, 8> count_words{"no",   "one",  "two", "three",
+                                                               "four", "five", "six", "seven"};
+  return "There are " + std::string(count_words.at(count)) + " resume formats available:";
+}
 
 // CVBUILD for one start: the files it opens at the start, the menu places
 // it keeps, and the format screen it always returns to.
@@ -93,31 +101,38 @@ class ResumeComposer {
 
   void format_screen() {
     Toolkit& tk = ctx_.toolkit;
+    const std::span<const ResumeFormat> formats = resume_formats();
     tk.clear_screen();
     tk.set_frame();
     tk.draw_box(6, 4, 17, 75);
     tk.set_normal();
     tk.print_at(6, 28, " Vocato!  Print/Display ", Role::bar);
-    tk.print_at(8, 8, "There are three resume formats available:");
+    tk.print_at(8, 8, formats_available_line(formats.size()));
     // Said on the first format screen only: it stays until a format is chosen.
     if (!notice_.empty()) {
       tk.print_at(23, std::max(1, 40 - static_cast<int>(notice_.size()) / 2), notice_,
                   Role::emphasis);
       notice_.clear();
     }
-    MenuRequest menu = vertical_list(
-        lettered_items({"Standard (Chronology)", "Accomplishments", "Targeted Skills", "Quit"}), 9,
-        28);
+    std::vector<MenuItem> items;
+    for (const ResumeFormat& format : formats) {
+      items.push_back({std::string(format.menu_label), format.hot_letter});
+    }
+    items.push_back({"Quit", 'Q'});
+    MenuRequest menu = vertical_list(std::move(items), 9, 28);
     menu.allow_f1 = true;
     menu.resume = true;
     menu.selection = places_.format;
     const MenuResult chosen = tk.lightbar_menu(menu);
     places_.format = chosen.selection;
+    const auto chosen_index = static_cast<std::size_t>(chosen.selection - 1);
+    const bool quit = chosen_index == formats.size();
     if (chosen.help_asked()) {
-      show_help(tk, help_, chosen.selection, 1, 22);
+      show_help(tk, help_, quit ? records::resume_help_page::quit : formats[chosen_index].help_page,
+                1, 22);
       return;
     }
-    if (chosen.selection == format_count + 1) {
+    if (quit) {
       tk.clear_screen();
       ctx_.hand_over(program_names::hub);
       return;
@@ -127,7 +142,7 @@ class ResumeComposer {
     session.resume_name_line = session.person_name;
     if (session.resume_name_line.size() < 31) session.resume_name_line.resize(31, ' ');
     tk.clear_screen();
-    if (!compose(resume_format(chosen.selection), header)) return;
+    if (!compose(formats[chosen_index], header)) return;
     tk.clear_screen();
     session.menu_reached = 1;
     ctx_.hand_over(program_names::output);
@@ -149,7 +164,7 @@ class ResumeComposer {
     ResumeWriter writer(text_file);
     render_resume_header(resume_header(header, session.resume_name_line), writer);
     std::optional<TargetedReferences> targeted;
-    if (format.targeted()) {
+    if (format.targeted) {
       targeted = ask_targeted_skills(ctx_.toolkit, *skills_, tally, session.resume_name_line);
       if (!targeted) {
         text_file.discard();

@@ -29,18 +29,33 @@ constexpr std::array<ResumeSection, 8> accomplishments_sections{{
     {"References", write_references},
 }};
 
-constexpr std::array<ResumeFormat, format_count> formats{{
-    {1, "STANDARD RESUME FORMAT", standard_sections},
-    {2, "ACCOMPLISHMENTS RESUME FORMAT", accomplishments_sections},
+constexpr std::array formats{
+    ResumeFormat{.menu_label = "Standard (Chronology)",
+                 .hot_letter = 'S',
+                 .title = "STANDARD RESUME FORMAT",
+                 .sections = standard_sections,
+                 .targeted = false,
+                 .help_page = 1},
+    ResumeFormat{.menu_label = "Accomplishments",
+                 .hot_letter = 'A',
+                 .title = "ACCOMPLISHMENTS RESUME FORMAT",
+                 .sections = accomplishments_sections,
+                 .targeted = false,
+                 .help_page = 2},
     // The targeted format offers the same sections; its composition speaks
     // of the targeted skills only.
-    {3, "TARGETED RESUME FORMAT", accomplishments_sections},
-}};
+    ResumeFormat{.menu_label = "Targeted Skills",
+                 .hot_letter = 'T',
+                 .title = "TARGETED RESUME FORMAT",
+                 .sections = accomplishments_sections,
+                 .targeted = true,
+                 .help_page = 3},
+};
 
 }  // namespace
 
-const ResumeFormat& resume_format(int number) {
-  return formats.at(static_cast<std::size_t>(number - 1));
+std::span<const ResumeFormat> resume_formats() {
+  return formats;
 }
 
 }  // namespace vocato::compose

@@ -15,16 +15,20 @@ struct ResumeSection {
   SectionWriter writer;
 };
 
-// One of the three résumé formats (1 Standard, 2 Accomplishments, 3 Targeted).
+// A résumé format: all the program knows of it. The format screen offers
+// the formats in table order; a new format is a row of the table and a page
+// of the résumé help file.
 struct ResumeFormat {
-  int number = 0;
-  std::string_view title;  // resume_format_title
+  std::string_view menu_label;  // its item on the format screen
+  char hot_letter = 0;          // the letter that chooses the item at once
+  std::string_view title;       // resume_format_title, shown above the résumé
   std::span<const ResumeSection> sections;
-  bool targeted() const { return number == 3; }
+  // Asks for up to three targeted skills, which every writer then keeps to.
+  bool targeted = false;
+  int help_page = 0;  // its page of the résumé help file
 };
 
-inline constexpr int format_count = 3;
-// Format `number` (1-3).
-const ResumeFormat& resume_format(int number);
+// The formats, in the order of the format screen.
+std::span<const ResumeFormat> resume_formats();
 
 }  // namespace vocato::compose

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "common/text.h"
+#include "records/help_text_record.h"
 
 namespace vocato::compose {
 
@@ -90,7 +91,7 @@ std::optional<std::vector<int>> choose_sections(Toolkit& tk, const ResumeFormat&
     const MenuResult chosen = tk.lightbar_menu(menu);
     places.order_choice = chosen.selection;
     if (chosen.help_asked()) {
-      show_help(tk, help, 5, 1, 22);
+      show_help(tk, help, records::resume_help_page::section_screen, 1, 22);
       tk.clear_screen();
       continue;
     }

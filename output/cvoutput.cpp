@@ -12,12 +12,12 @@
 #include "output/resume_printing.h"
 #include "output/screen_page.h"
 #include "platform/keys.h"
+#include "records/help_text_record.h"
 
 namespace vocato::output {
 
 namespace {
 
-constexpr int help_page = 6;
 constexpr int slot_width = 78;
 
 class ResumeOutput {
@@ -114,7 +114,7 @@ class ResumeOutput {
       menu.resume = true;
       menu.selection = chosen.selection;
       if (chosen.help_asked()) {
-        if (help != nullptr) show_help(tk, *help, help_page, 1, 23);
+        if (help != nullptr) show_help(tk, *help, records::resume_help_page::resume_pages, 1, 23);
         tk.clear_screen();
         draw_frame();
         show_page();

@@ -128,7 +128,8 @@ struct ShippedHelpFile {
   fs::path source;
   fs::path output;
   // The program finds an item's help by its position, so the pages keep the
-  // order of the menu items (and screens) they belong to.
+  // order of the menu items (and screens) they belong to. Empty for a file
+  // whose pages the program's own tests name.
   std::vector<std::string> titles;
 };
 
@@ -144,11 +145,9 @@ std::vector<ShippedHelpFile> shipped_help_files() {
        kOutputs / "system/ADDHELP.DOC",
        {"Add/Update Personal History", "End the Present Position", "Print All Sections",
         "Quit to the Main Menu", "How to get Help", "Section list", "Save/Abort menu"}},
-      {"RESHELP",
-       kSources / "help/RESHELP.txt",
-       kOutputs / "system/RESHELP.DOC",
-       {"Standard (Chronology)", "Accomplishments", "Targeted Skills", "Quit", "Section screen",
-        "Resume pages"}},
+      // The résumé formats table names the pages of the résumé help, and
+      // the composer's tests check them against it.
+      {"RESHELP", kSources / "help/RESHELP.txt", kOutputs / "system/RESHELP.DOC", {}},
   };
 }
 
@@ -163,11 +162,15 @@ TEST_P(ShippedHelpTest, PagesInMenuOrderThatFitTheScreen) {
   const ShippedHelpFile& file = GetParam();
   const HelpSource help = load_help_source(file.source);
   ASSERT_TRUE(help.ok()) << all_errors(help.errors);
-  ASSERT_EQ(help.pages.size(), file.titles.size());
-  EXPECT_EQ(help.declared_pages, static_cast<int>(file.titles.size()));
+  if (!file.titles.empty()) {
+    ASSERT_EQ(help.pages.size(), file.titles.size());
+    EXPECT_EQ(help.declared_pages, static_cast<int>(file.titles.size()));
+  }
   for (const HelpPage& page : help.pages) {
     SCOPED_TRACE(concat("page ", page.number, " ", page.title));
-    EXPECT_EQ(page.title, file.titles[static_cast<std::size_t>(page.number - 1)]);
+    if (!file.titles.empty()) {
+      EXPECT_EQ(page.title, file.titles[static_cast<std::size_t>(page.number - 1)]);
+    }
     ASSERT_FALSE(page.lines.empty());
     EXPECT_FALSE(page.lines.front().empty()) << "the menu shows line 1 as one-line help";
     EXPECT_LE(page.lines.size(), kPageLines);

@@ -54,7 +54,8 @@ const resume::Document& LargestComposition::compose() {
   builder_.emplace(resume_header(header, session.resume_name_line));
   ScreenDialog dialog(ctx_);
   Composition composition(dialog, person, header, skills, tally, *builder_);
-  for (const ResumeSection& section : resume_format(1).sections) section.writer(composition);
+  for (const ResumeSection& section : resume_formats().front().sections)
+    section.writer(composition);
   return builder_->document();
 }
 
