@@ -76,7 +76,8 @@ std::optional<std::vector<platform::Key>> read_key_script(const std::string& pat
 }
 
 int run_headless(const app::CommandLine& line, std::vector<platform::Key> keys,
-                 platform::Drives& drives, platform::Printer& printer, platform::Clock& clock) {
+                 platform::Drives& drives, platform::Printer& printer, platform::Clock& clock,
+                 const platform::ExportSettings& exports) {
   std::ofstream snapshots;
   if (line.screens_file) {
     snapshots.open(*line.screens_file, std::ios::binary | std::ios::trunc);
@@ -89,7 +90,7 @@ int run_headless(const app::CommandLine& line, std::vector<platform::Key> keys,
   platform::VirtualScreen screen;
   platform::ScriptedKeySource key_source(std::move(keys), screen,
                                          line.screens_file ? &snapshots : nullptr, line.attributes);
-  platform::Platform machine{screen, key_source, drives, printer, clock};
+  platform::Platform machine{screen, key_source, drives, printer, clock, exports};
   const ProgramRegistry programs = app::system_programs();
   SystemContext system{machine, programs};
   try {
@@ -102,11 +103,12 @@ int run_headless(const app::CommandLine& line, std::vector<platform::Key> keys,
   }
 }
 
-int run_in_terminal(platform::Drives& drives, platform::Printer& printer, platform::Clock& clock) {
+int run_in_terminal(platform::Drives& drives, platform::Printer& printer, platform::Clock& clock,
+                    const platform::ExportSettings& exports) {
   try {
     platform::CursesScreen screen;
     platform::CursesKeySource key_source(screen);
-    platform::Platform machine{screen, key_source, drives, printer, clock};
+    platform::Platform machine{screen, key_source, drives, printer, clock, exports};
     const ProgramRegistry programs = app::system_programs();
     SystemContext system{machine, programs};
     return run_system(system, program_names::setup);
@@ -159,6 +161,6 @@ int main(int argc, char** argv) {
   platform::Drives drives(settings.system_dir, settings.drives);
   platform::Printer printer(make_printer_port(settings, line.keys_file.has_value()));
   const auto clock = make_clock(line);
-  if (keys) return run_headless(line, std::move(*keys), drives, printer, *clock);
-  return run_in_terminal(drives, printer, *clock);
+  if (keys) return run_headless(line, std::move(*keys), drives, printer, *clock, settings.exports);
+  return run_in_terminal(drives, printer, *clock, settings.exports);
 }

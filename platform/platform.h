@@ -2,6 +2,7 @@
 
 #include "platform/clock.h"
 #include "platform/drives.h"
+#include "platform/export_settings.h"
 #include "platform/keys.h"
 #include "platform/printer.h"
 #include "platform/screen.h"
@@ -15,6 +16,7 @@ struct Platform {
   Drives& drives;
   Printer& printer;
   Clock& clock;
+  const ExportSettings& export_settings;  // what the résumé's export writes
 };
 
 }  // namespace vocato::platform

@@ -42,8 +42,8 @@ struct ProgramFixture {
 
   Machine machine;
   KeyWatch keys{machine.screen, *machine.keys_};
-  platform::Platform platform{machine.screen, keys, *machine.drives, *machine.printer,
-                              machine.clock};
+  platform::Platform platform{machine.screen,   keys,          *machine.drives,
+                              *machine.printer, machine.clock, machine.export_settings};
   ProgramRegistry programs;
   SystemContext system{platform, programs};
   SessionBlock session;

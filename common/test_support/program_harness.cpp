@@ -46,7 +46,7 @@ std::filesystem::path Machine::drive_dir(char letter) const {
 }
 
 platform::Platform Machine::platform() {
-  return platform::Platform{screen, *keys_, *drives, *printer, clock};
+  return platform::Platform{screen, *keys_, *drives, *printer, clock, export_settings};
 }
 
 std::vector<std::string> printed_lines(const std::string& printed) {

@@ -53,6 +53,7 @@ class Machine {
   std::unique_ptr<platform::Drives> drives;
   std::unique_ptr<platform::Printer> printer;
   std::unique_ptr<platform::ScriptedKeySource> keys_;
+  platform::ExportSettings export_settings;
 
   platform::Platform platform();
 

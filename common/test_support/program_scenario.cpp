@@ -37,7 +37,8 @@ RunOutcome ProgramScenario::run(std::string_view first, std::string_view keys,
   machine_.type(keys);
   platform::Platform platform = machine_.platform();
   platform::Platform used{platform.screen, keys_override ? *keys_override : platform.keys,
-                          platform.drives, platform.printer, platform.clock};
+                          platform.drives, platform.printer,
+                          platform.clock,  platform.export_settings};
   SystemContext system{used, programs_};
   RunOutcome outcome;
   try {

@@ -1,6 +1,8 @@
 #include "platform/installation/settings.h"
 
 #include <fstream>
+#include <optional>
+#include <set>
 #include <sstream>
 #include <stdexcept>
 
@@ -15,6 +17,20 @@ std::string trimmed(const std::string& text) {
   if (first == std::string::npos) return {};
   const auto last = text.find_last_not_of(" \t\r");
   return text.substr(first, last - first + 1);
+}
+
+// The kinds of "export = res pdf htm": RES always, each name at most once;
+// the name it does not know, if any.
+std::optional<std::string> read_export_kinds(const std::string& value,
+                                             std::set<ExportKind>& kinds) {
+  kinds = {ExportKind::res};
+  std::istringstream words(value);
+  for (std::string word; words >> word;) {
+    const std::optional<ExportKind> kind = export_kind_named(word);
+    if (!kind) return word;
+    kinds.insert(*kind);
+  }
+  return std::nullopt;
 }
 
 std::filesystem::path under_home(const std::filesystem::path& home, const std::string& value) {
@@ -37,7 +53,12 @@ std::string default_settings_text() {
          "# printer = auto (CUPS default destination if any, else the spool file),\n"
          "#           spool, lp (CUPS default) or lp:DESTINATION\n"
          "printer = auto\n"
-         "spool = PRINTER.TXT\n";
+         "spool = PRINTER.TXT\n"
+         "# What the resume output writes beside NAME.RES (always written), of\n"
+         "# res pdf htm md txt; the paper (letter or a4); the PDF's font family:\n"
+         "export = res pdf\n"
+         "paper = letter\n"
+         "# pdf.font = DejaVu Sans\n";
 }
 
 Settings load_settings(const std::filesystem::path& home) {
@@ -87,6 +108,21 @@ Settings load_settings(const std::filesystem::path& home) {
       }
     } else if (key == "spool") {
       settings.spool_file = under_home(home, value);
+    } else if (key == "export") {
+      if (const auto unknown = read_export_kinds(value, settings.exports.kinds)) {
+        throw bad("export names files of the kinds res, pdf, htm, md and txt, not " +
+                  quoted(*unknown));
+      }
+    } else if (key == "paper") {
+      if (value == "letter") {
+        settings.exports.paper = PaperSize::letter;
+      } else if (value == "a4") {
+        settings.exports.paper = PaperSize::a4;
+      } else {
+        throw bad("paper must be letter or a4, not " + quoted(value));
+      }
+    } else if (key == "pdf.font") {
+      settings.exports.pdf_font = value;
     } else {
       throw bad("unknown setting " + quoted(key));
     }

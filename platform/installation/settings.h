@@ -4,6 +4,8 @@
 #include <map>
 #include <string>
 
+#include "platform/export_settings.h"
+
 namespace vocato::platform {
 
 // How printed output leaves the program.
@@ -20,13 +22,15 @@ struct Settings {
   PrinterKind printer = PrinterKind::automatic;
   std::string print_destination;  // for lp; empty: the CUPS default
   std::filesystem::path spool_file;
+  ExportSettings exports;  // export, paper, pdf.font
 };
 
 // The settings file's name inside the home directory.
 inline constexpr const char* settings_file_name = "vocato.conf";
 
 // Reads `home`/vocato.conf; settings it does not give keep their defaults
-// (SYSTEM and A..E inside the home, automatic printer, PRINTER.TXT). Relative
+// (SYSTEM and A..E inside the home, automatic printer, PRINTER.TXT, the
+// export of RES and PDF on letter paper). Relative
 // paths are taken from the home directory. Unknown keys are errors, so a
 // misspelt setting is not silently ignored.
 Settings load_settings(const std::filesystem::path& home);

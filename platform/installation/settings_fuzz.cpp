@@ -1,5 +1,5 @@
 // vocato.conf is edited by hand: any text must load or be refused with a
-// std::runtime_error, and what loads must name every drive.
+// std::runtime_error, and what loads must name every drive and export NAME.RES.
 #include <cstdint>
 #include <filesystem>
 #include <stdexcept>
@@ -30,6 +30,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                    "a drive without a path");
     }
     fuzz_require(!settings.system_dir.empty() && !settings.spool_file.empty(), "an empty path");
+    fuzz_require(settings.exports.kinds.contains(vocato::platform::ExportKind::res),
+                 "an export without NAME.RES");
   } catch (const std::runtime_error&) {
     // A line the settings do not know: the program stops with its message.
   }

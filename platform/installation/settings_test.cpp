@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <stdexcept>
 
 #include "platform/test_support/scratch_directory.h"
@@ -24,6 +25,9 @@ void expect_defaults(const Settings& settings, const fs::path& home) {
   EXPECT_EQ(settings.printer, PrinterKind::automatic);
   EXPECT_EQ(settings.print_destination, "");
   EXPECT_EQ(settings.spool_file, home / "PRINTER.TXT");
+  EXPECT_EQ(settings.exports.kinds, (std::set<ExportKind>{ExportKind::res, ExportKind::pdf}));
+  EXPECT_EQ(settings.exports.paper, PaperSize::letter);
+  EXPECT_EQ(settings.exports.pdf_font, "");
 }
 
 TEST(LoadSettings, WithoutAFileEverySettingHasItsDefault) {
@@ -76,6 +80,32 @@ TEST(LoadSettings, PrinterKinds) {
   }
 }
 
+TEST(LoadSettings, TheExportPaperAndFont) {
+  using enum ExportKind;
+  const struct {
+    const char* text;
+    std::set<ExportKind> kinds;
+    PaperSize paper;
+    const char* font;
+  } cases[] = {
+      {"export = res pdf htm md txt\n", {res, pdf, htm, md, txt}, PaperSize::letter, ""},
+      // RES is written whatever the setting names; a name given twice counts once.
+      {"export = txt\n", {res, txt}, PaperSize::letter, ""},
+      {"export = md   htm md\tpdf\n", {res, pdf, htm, md}, PaperSize::letter, ""},
+      {"paper = a4\n", {res, pdf}, PaperSize::a4, ""},
+      {"paper = letter\npdf.font = DejaVu Serif\n", {res, pdf}, PaperSize::letter, "DejaVu Serif"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    const testing::ScratchDirectory home;
+    write_settings(home.path(), c.text);
+    const Settings settings = load_settings(home.path());
+    EXPECT_EQ(settings.exports.kinds, c.kinds);
+    EXPECT_EQ(settings.exports.paper, c.paper);
+    EXPECT_EQ(settings.exports.pdf_font, c.font);
+  }
+}
+
 TEST(LoadSettings, RefusesWhatItDoesNotKnowNamingFileAndLine) {
   const struct {
     std::string text;
@@ -85,6 +115,12 @@ TEST(LoadSettings, RefusesWhatItDoesNotKnowNamingFileAndLine) {
       {"drive.F = F\n", "vocato.conf:1: unknown setting 'drive.F'"},
       {"drive.a = A\n", "vocato.conf:1: unknown setting 'drive.a'"},
       {"# c\nprinter = laser\n", "vocato.conf:2: printer must be"},
+      {"export = res pdf doc\n",
+       "vocato.conf:1: export names files of the kinds res, pdf, htm, md and txt, not 'doc'"},
+      {"export = RES\n", "not 'RES'"},
+      {"paper = A4\n", "vocato.conf:1: paper must be letter or a4, not 'A4'"},
+      {"paper = legal\n", "paper must be letter or a4, not 'legal'"},
+      {"pdf.font =\n", "vocato.conf:1: expected KEY = VALUE"},
       {"system\n", "vocato.conf:1: expected KEY = VALUE"},
       {"spool =\n", "vocato.conf:1: expected KEY = VALUE"},
       // A path must not end early at a NUL byte.
