@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -12,7 +13,12 @@
 #include "common/test_support/program_harness.h"
 #include "common/test_support/program_scenario.h"
 #include "common/test_support/screen_text.h"
+#include "output/html_resume.h"
+#include "output/markdown_resume.h"
+#include "output/plain_text_resume.h"
+#include "output/shown_path.h"
 #include "output/test_support/output_fixture.h"
+#include "output/test_support/sample_document.h"
 #include "platform/headless/scripted_keys.h"
 #include "platform/platform_error.h"
 
@@ -188,13 +194,113 @@ TEST_F(CvoutputTest, ExportWritesNameDotResOnTheDataDrive) {
 TEST_F(CvoutputTest, AFullDiskWhileExportingLeavesTheOldFileWhole) {
   testing::write_file(on_b("SMITH.RES"), "the old resume");
   machine.faults.fail(platform::Operation::write, "SMITH.RES", platform::error_number::disk_full);
-  EXPECT_EQ(run("QYsmith<Enter><Space>"), 1) << screen_dump(machine.screen);
+  EXPECT_EQ(run("QYsmith<Enter>Y<Space>"), 1) << screen_dump(machine.screen);
   EXPECT_NE(screen_dump(machine.screen).find("*** Disk Full error ***"), std::string::npos);
   EXPECT_EQ(testing::read_file(on_b("SMITH.RES")), "the old resume");
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(machine.drive_dir('B')),
                           std::filesystem::directory_iterator{}),
             1)
       << "no new copy is left";
+}
+
+// The export of every kind vocato.conf can name, from the composed résumé.
+class ExportKindsTest : public CvoutputTest {
+ protected:
+  ExportKindsTest() {
+    scenario.start_session.composed_resume =
+        std::make_shared<const resume::Document>(test::sample_document());
+    machine.export_settings.kinds = {platform::ExportKind::res, platform::ExportKind::htm,
+                                     platform::ExportKind::md, platform::ExportKind::txt};
+  }
+  std::size_t files_on_b() const {
+    return static_cast<std::size_t>(
+        std::distance(std::filesystem::directory_iterator(machine.drive_dir('B')),
+                      std::filesystem::directory_iterator{}));
+  }
+  const platform::Screen& closing() const { return watch.at_wait(watch.waits() - 1); }
+};
+
+TEST_F(ExportKindsTest, EveryKindIsWrittenUnderOneNameAndTheClosingScreenNamesThem) {
+  ASSERT_EQ(run("QYlee<Enter><Space>"), 0);
+  EXPECT_EQ(testing::read_file(on_b("LEE.RES")).size(), (4u + 40u) * 82u);
+  EXPECT_EQ(testing::read_file(on_b("LEE.HTM")),
+            html_resume(test::sample_document(), PaperSize::letter));
+  EXPECT_EQ(testing::read_file(on_b("LEE.MD")), markdown_resume(test::sample_document()));
+  EXPECT_EQ(testing::read_file(on_b("LEE.TXT")), plain_text_resume(test::sample_document()));
+  EXPECT_EQ(files_on_b(), 4u) << "no marker and no new copy is left";
+  const platform::Screen& done = closing();
+  EXPECT_EQ(text_at(done, 18, 14, 47), "Your editing file will be: LEE.RES") << screen_dump(done);
+  EXPECT_EQ(text_at(done, 19, 14, 51), "Also written: LEE.HTM  LEE.MD  LEE.TXT");
+  EXPECT_EQ(colours_at(done, 19, 28), "14/0");
+  const std::string shown = "They are in " + shown_path(machine.drive_dir('B'), 54);
+  EXPECT_EQ(text_at(done, 20, 14, 13 + static_cast<int>(shown.size())), shown);
+  EXPECT_TRUE(shown.ends_with("/B")) << shown;
+}
+
+TEST_F(ExportKindsTest, TheSettingsPaperReachesTheHtml) {
+  machine.export_settings.paper = PaperSize::a4;
+  ASSERT_EQ(run("QYlee<Enter><Space>"), 0);
+  EXPECT_EQ(testing::read_file(on_b("LEE.HTM")),
+            html_resume(test::sample_document(), PaperSize::a4));
+}
+
+TEST_F(ExportKindsTest, AnExistingFileIsReplacedOnlyWhenTheUserSaysSo) {
+  // Only LEE.MD is there: the question names it. N asks for another name.
+  testing::write_file(on_b("LEE.MD"), "the old markdown");
+  ASSERT_EQ(run("QYlee<Enter>nother<Enter><Space>"), 0);
+  const platform::Screen& question = at_wait(6);
+  EXPECT_EQ(text_at(question, 16, 10, 44), "B:LEE.MD exists. Replace it? [Y/N] ")
+      << screen_dump(question);
+  EXPECT_EQ(question.cursor_row(), 16);
+  EXPECT_EQ(question.cursor_col(), 45);
+  EXPECT_EQ(text_at(at_wait(7), 14, 10, 51), "Enter a file name of up to 8 characters : ")
+      << "asked again";
+  EXPECT_EQ(text_at(at_wait(7), 16, 10, 46), std::string(37, ' '));
+  EXPECT_EQ(testing::read_file(on_b("LEE.MD")), "the old markdown");
+  EXPECT_FALSE(std::filesystem::exists(on_b("LEE.RES")));
+  EXPECT_TRUE(std::filesystem::exists(on_b("OTHER.RES")));
+  EXPECT_TRUE(std::filesystem::exists(on_b("OTHER.MD")));
+}
+
+TEST_F(ExportKindsTest, YesReplacesEveryFileOfTheName) {
+  testing::write_file(on_b("LEE.RES"), "the old resume");
+  testing::write_file(on_b("LEE.TXT"), "the old text");
+  ASSERT_EQ(run("QYlee<Enter>y<Space>"), 0);
+  EXPECT_NE(vocato::testing::row_text(at_wait(6), 16).find("B:LEE.RES exists. Replace it?"),
+            std::string::npos)
+      << "the first file that exists";
+  EXPECT_EQ(testing::read_file(on_b("LEE.TXT")), plain_text_resume(test::sample_document()));
+  EXPECT_EQ(testing::read_file(on_b("LEE.RES")).size(), (4u + 40u) * 82u);
+  EXPECT_EQ(files_on_b(), 4u);
+}
+
+TEST_F(ExportKindsTest, AFullDiskOnTheLastFileLeavesEveryOldFileWholeAndNoNewOne) {
+  testing::write_file(on_b("LEE.RES"), "the old resume");
+  testing::write_file(on_b("LEE.HTM"), "the old page");
+  machine.faults.fail(platform::Operation::write, "LEE.TXT", platform::error_number::disk_full);
+  EXPECT_EQ(run("QYlee<Enter>Y<Space>"), 1) << screen_dump(machine.screen);
+  EXPECT_NE(screen_dump(machine.screen).find("*** Disk Full error ***"), std::string::npos);
+  EXPECT_EQ(testing::read_file(on_b("LEE.RES")), "the old resume");
+  EXPECT_EQ(testing::read_file(on_b("LEE.HTM")), "the old page");
+  EXPECT_FALSE(std::filesystem::exists(on_b("LEE.MD")));
+  EXPECT_EQ(files_on_b(), 2u) << "no new copy and no marker is left";
+}
+
+TEST_F(ExportKindsTest, WithoutAComposedResumeOnlyTheResFileIsWritten) {
+  scenario.start_session.composed_resume.reset();
+  ASSERT_EQ(run("QYlee<Enter><Space>"), 0);
+  EXPECT_EQ(files_on_b(), 1u);
+  EXPECT_TRUE(std::filesystem::exists(on_b("LEE.RES")));
+  EXPECT_EQ(text_at(closing(), 19, 1, 80), std::string(80, ' '));
+  EXPECT_EQ(text_at(closing(), 20, 14, 22), "It is in ");
+}
+
+TEST(ShownPath, AbsoluteInThePcCharacterSetAndCutAtItsStart) {
+  EXPECT_EQ(shown_path("/home/zo\xc3\xab/A/", 40), "/home/zo\x89/A");
+  EXPECT_EQ(shown_path("/tmp/\xe2\x82\xac\xff", 40), "/tmp/??");
+  EXPECT_EQ(shown_path("/a/very/long/directory/name", 12), "...tory/name");
+  EXPECT_EQ(shown_path("/a/b/../c", 20), "/a/c");
+  EXPECT_EQ(shown_path("rel", 400), (std::filesystem::current_path() / "rel").string());
 }
 
 }  // namespace

@@ -35,10 +35,9 @@ void export_largest_resume(benchmark::State& state) {
   const output::ResumeLines lines = largest_resume();
   std::size_t bytes = 0;
   for (auto _ : state) {
-    const std::vector<std::string> text = output::export_lines(lines);
-    output::replace_text_file(*machine.drives, "A:LEE.RES", text);
-    bytes = 0;
-    for (const std::string& line : text) bytes += line.size() + 2;
+    const output::ExportedFile file{"A:LEE.RES", output::crlf_text(output::export_lines(lines))};
+    output::replace_files(*machine.drives, {&file, 1});
+    bytes = file.bytes.size();
   }
   state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(bytes));
   state.counters["file_bytes"] = static_cast<double>(bytes);

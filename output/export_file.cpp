@@ -1,5 +1,8 @@
 #include "output/export_file.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include "platform/cp437.h"
 #include "platform/file_commit.h"
 
@@ -15,11 +18,21 @@ std::vector<std::string> export_lines(const ResumeLines& lines) {
   return text;
 }
 
-void replace_text_files(platform::Drives& drives, std::span<const ExportedText> files) {
+std::string crlf_text(const std::vector<std::string>& lines) {
+  std::string text;
+  for (const std::string& line : lines) text += line + "\r\n";
+  return text;
+}
+
+void replace_files(platform::Drives& drives, std::span<const ExportedFile> files) {
   platform::FileCommit commit(drives);
-  for (const ExportedText& file : files) {
-    platform::TextFile& text = commit.add_text(file.name);
-    for (const std::string& line : file.lines) text.write_line(line);
+  for (const ExportedFile& file : files) {
+    // The whole contents are one record of their own length in the new copy.
+    platform::RecordFile& copy = commit.add(file.name, std::max<std::size_t>(file.bytes.size(), 1));
+    if (!file.bytes.empty()) {
+      copy.write(1, std::span(reinterpret_cast<const std::uint8_t*>(file.bytes.data()),
+                              file.bytes.size()));
+    }
   }
   commit.commit();
 }

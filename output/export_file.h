@@ -13,17 +13,19 @@ namespace vocato::output {
 // letters outside ASCII in UTF-8; a digit flag's blank lines become real
 // empty lines, header lines and headings ordinary ones.
 std::vector<std::string> export_lines(const ResumeLines& lines);
+// `lines`, each followed by CR and LF.
+std::string crlf_text(const std::vector<std::string>& lines);
 
-// A text file of an export: its name ("B:SMITH.RES") and its lines.
-struct ExportedText {
+// A file of an export: its name ("B:SMITH.RES") and its whole contents.
+struct ExportedFile {
   std::string name;
-  std::vector<std::string> lines;
+  std::string bytes;
 };
 
-// Writes each of `files` whole, every line followed by CR and LF, in one
-// commit of the drive layer: a full disk or a crash leaves every old file
-// whole, never part of a new one. The files lie on one drive. Failures throw
-// PlatformError, a name the file layer refuses as 64.
-void replace_text_files(platform::Drives& drives, std::span<const ExportedText> files);
+// Writes each of `files` whole in one commit of the drive layer: a full
+// disk or a crash leaves every old file whole, never part of a new one, and
+// never some files new and others old. The files lie on one drive. Failures
+// throw PlatformError, a name the file layer refuses as 64.
+void replace_files(platform::Drives& drives, std::span<const ExportedFile> files);
 
 }  // namespace vocato::output

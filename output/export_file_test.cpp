@@ -45,8 +45,8 @@ class WholeFileTest : public ::testing::Test {
 
 TEST_F(WholeFileTest, ReplacesTheFileAndLeavesNothingElse) {
   testing::write_file(on_a("SMITH.RES"), "the old resume");
-  const ExportedText resume{"A:SMITH.RES", {"new", "lines"}};
-  replace_text_files(*machine.drives, {&resume, 1});
+  const ExportedFile resume{"A:SMITH.RES", crlf_text({"new", "lines"})};
+  replace_files(*machine.drives, {&resume, 1});
   EXPECT_EQ(testing::read_file(on_a("SMITH.RES")), "new" + crlf + "lines" + crlf);
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(machine.drive_dir('A')),
                           std::filesystem::directory_iterator{}),
@@ -57,8 +57,8 @@ TEST_F(WholeFileTest, AFailedWriteLeavesTheOldFileWhole) {
   testing::write_file(on_a("SMITH.RES"), "the old resume");
   machine.faults.fail(platform::Operation::write, "SMITH.RES", platform::error_number::disk_full);
   try {
-    const ExportedText resume{"A:SMITH.RES", std::vector<std::string>(100, std::string(80, 'n'))};
-    replace_text_files(*machine.drives, {&resume, 1});
+    const ExportedFile resume{"A:SMITH.RES", std::string(8200, 'n')};
+    replace_files(*machine.drives, {&resume, 1});
     FAIL() << "the write failed";
   } catch (const platform::PlatformError& error) {
     EXPECT_EQ(error.number(), platform::error_number::disk_full);
@@ -70,17 +70,18 @@ TEST_F(WholeFileTest, AFailedWriteLeavesTheOldFileWhole) {
       << "no new copy is left";
 }
 
-// The files of one export are replaced together or not at all: a write that
-// fails on the last file leaves the first as it was too.
+// The files of one export are replaced together or not at all: a write
+// that fails on the last file leaves the first as it was too.
 TEST_F(WholeFileTest, AFailedWriteOfOneFileLeavesEveryOldFileWhole) {
   testing::write_file(on_a("SMITH.RES"), "the old resume");
   testing::write_file(on_a("SMITH.TXT"), "the old text");
   machine.faults.fail(platform::Operation::write, "SMITH.TXT", platform::error_number::disk_full);
-  const std::vector<ExportedText> files{{"A:SMITH.RES", {"new resume"}},
-                                        {"A:SMITH.TXT", {"new text"}}};
-  EXPECT_THROW(replace_text_files(*machine.drives, files), platform::PlatformError);
+  const std::vector<ExportedFile> files{
+      {"A:SMITH.RES", "new resume"}, {"A:SMITH.HTM", "<p>new</p>"}, {"A:SMITH.TXT", "new text"}};
+  EXPECT_THROW(replace_files(*machine.drives, files), platform::PlatformError);
   EXPECT_EQ(testing::read_file(on_a("SMITH.RES")), "the old resume");
   EXPECT_EQ(testing::read_file(on_a("SMITH.TXT")), "the old text");
+  EXPECT_FALSE(std::filesystem::exists(on_a("SMITH.HTM")));
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(machine.drive_dir('A')),
                           std::filesystem::directory_iterator{}),
             2)
@@ -90,8 +91,8 @@ TEST_F(WholeFileTest, AFailedWriteOfOneFileLeavesEveryOldFileWhole) {
 TEST_F(WholeFileTest, NamesTheFileLayerRefusesAreRefused) {
   for (const char* name : {"A:../X.RES", "A:CON.RES", "A:TOOLONGNAME.RES", "A:A B.RES"}) {
     try {
-      const ExportedText file{name, {"x"}};
-      replace_text_files(*machine.drives, {&file, 1});
+      const ExportedFile file{name, "x"};
+      replace_files(*machine.drives, {&file, 1});
       ADD_FAILURE() << name;
     } catch (const platform::PlatformError& error) {
       EXPECT_EQ(error.number(), platform::error_number::bad_file_name) << name;

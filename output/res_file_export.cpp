@@ -1,8 +1,13 @@
 #include "output/res_file_export.h"
 
+#include <filesystem>
+#include <optional>
+
 #include "common/text.h"
 #include "common/typed_line.h"
 #include "output/export_file.h"
+#include "output/export_kinds.h"
+#include "output/shown_path.h"
 #include "platform/dos_name.h"
 #include "platform/platform_error.h"
 #include "records/byte_field.h"
@@ -13,8 +18,10 @@ namespace vocato::output {
 namespace {
 
 constexpr std::size_t name_length = 8;
+constexpr int closing_col = 14;
+constexpr int screen_width = 80;
 
-// While the file is written a refused name is skipped, so it is asked for
+// While the files are written a refused name is skipped, so it is asked for
 // again; every other failure goes to the disk error handler.
 class RefusedNameTrap : public ErrorTrap {
  public:
@@ -32,8 +39,34 @@ class RefusedNameTrap : public ErrorTrap {
   ErrorTrap& handler_;
 };
 
-std::string export_file_name(const SessionBlock& session, std::string_view base) {
-  return std::string(1, data_drive_letter(session)) + ":" + std::string(base) + ".RES";
+// A file of the export before it has a name.
+struct RenderedFile {
+  std::string_view extension;
+  std::string bytes;
+};
+
+std::vector<RenderedFile> render_files(const ProgramContext& ctx, const ResumeLines& lines) {
+  const platform::ExportSettings& settings = ctx.platform.export_settings;
+  const resume::Document no_document;
+  const resume::Document* composed = ctx.session.composed_resume.get();
+  const ExportSource source{lines, composed != nullptr ? *composed : no_document, settings};
+  std::vector<RenderedFile> files;
+  for (const ExportKindRow* row : kinds_to_export(settings, composed != nullptr)) {
+    files.push_back({row->extension, row->render(source)});
+  }
+  return files;
+}
+
+std::vector<ExportedFile> named_files(const SessionBlock& session, std::string_view base,
+                                      const std::vector<RenderedFile>& files) {
+  std::vector<ExportedFile> named;
+  named.reserve(files.size());
+  for (const RenderedFile& file : files) {
+    named.push_back({std::string(1, data_drive_letter(session)) + ":" + std::string(base) + "." +
+                         std::string(file.extension),
+                     file.bytes});
+  }
+  return named;
 }
 
 void refuse_name(Toolkit& tk, std::string_view message) {
@@ -43,8 +76,26 @@ void refuse_name(Toolkit& tk, std::string_view message) {
   for (const int row : {14, 16}) tk.clear_row(row);
 }
 
-// Asks for the name until the file is written; returns the name.
-std::string write_export(ProgramContext& ctx, const std::vector<std::string>& text) {
+// Asks before anything is overwritten: true when none of `files` exists or
+// the user answers Y for the first one that does.
+bool may_replace(ProgramContext& ctx, const std::vector<ExportedFile>& files) {
+  for (const ExportedFile& file : files) {
+    if (!ctx.drives().exists(file.name)) continue;
+    Toolkit& tk = ctx.toolkit;
+    const std::string question = file.name + " exists. Replace it? [Y/N] ";
+    tk.print_at(16, 10, question, Role::current, LineEnd::no);
+    const bool replace =
+        tk.input_field(16, 10 + static_cast<int>(question.size()), 1, "Y\\N\\") == "Y";
+    tk.clear_row(16);
+    if (!replace) tk.clear_row(14);
+    return replace;
+  }
+  return true;
+}
+
+// Asks for the name until the files are written; returns their names.
+std::vector<ExportedFile> write_export(ProgramContext& ctx,
+                                       const std::vector<RenderedFile>& rendered) {
   Toolkit& tk = ctx.toolkit;
   for (;;) {
     tk.move_cursor(14, 10);
@@ -57,18 +108,42 @@ std::string write_export(ProgramContext& ctx, const std::vector<std::string>& te
       refuse_name(tk, "Please type a name for the file.");
       continue;
     }
-    const std::string file = export_file_name(ctx.session, name);
+    std::vector<ExportedFile> files = named_files(ctx.session, name, rendered);
+    const bool good_name = platform::parse_dos_name(files.front().name).has_value();
     RefusedNameTrap trap(ctx.disk_error_handler);
-    bool written = false;
-    if (platform::parse_dos_name(file)) {
+    if (good_name) {
+      if (!may_replace(ctx, files)) continue;
       TrapScope scope(ctx.guard, trap);
-      const ExportedText resume{file, text};
-      written = ctx.guard.step([&] { replace_text_files(ctx.drives(), {&resume, 1}); });
+      if (ctx.guard.step([&] { replace_files(ctx.drives(), files); })) return files;
+      if (!trap.refused) continue;
     }
-    if (written) return name;
-    if (!trap.refused && platform::parse_dos_name(file)) continue;
     refuse_name(tk, "A file name is 1 to 8 letters or digits, and no device's name.");
   }
+}
+
+std::string base_name(const ExportedFile& file) {
+  return file.name.substr(2);
+}
+
+// Names the files written and the directory of the data drive.
+void show_written(ProgramContext& ctx, const std::vector<ExportedFile>& files) {
+  Toolkit& tk = ctx.toolkit;
+  tk.print_at(18, closing_col, "Your editing file will be: ", Role::current, LineEnd::no);
+  tk.print(base_name(files.front()), Role::emphasis, LineEnd::no);
+  if (files.size() > 1) {
+    std::string others;
+    for (std::size_t k = 1; k < files.size(); ++k)
+      others += (k > 1 ? "  " : "") + base_name(files[k]);
+    tk.print_at(19, closing_col, "Also written: ", Role::current, LineEnd::no);
+    tk.print(others, Role::emphasis, LineEnd::no);
+  }
+  if (const auto directory = ctx.drives().directory_of(data_drive_letter(ctx.session))) {
+    const std::string label = files.size() > 1 ? "They are in " : "It is in ";
+    tk.print_at(20, closing_col, label, Role::current, LineEnd::no);
+    const int width = screen_width - closing_col - static_cast<int>(label.size());
+    tk.print(shown_path(*directory, static_cast<std::size_t>(width)), Role::emphasis, LineEnd::no);
+  }
+  tk.wait_any_key(22);
 }
 
 }  // namespace
@@ -82,10 +157,7 @@ void offer_export(ProgramContext& ctx, const ResumeLines& lines) {
   tk.print("N", Role::emphasis, LineEnd::no);
   tk.print("]  ", Role::current, LineEnd::no);
   if (tk.input_field(11, 62, 1, "Y\\N\\\r\\") != "Y") return;
-  const std::string name = write_export(ctx, export_lines(lines));
-  tk.print_at(18, 14, "Your editing file will be: ", Role::current, LineEnd::no);
-  tk.print(name + ".RES", Role::emphasis, LineEnd::no);
-  tk.wait_any_key(22);
+  show_written(ctx, write_export(ctx, render_files(ctx, lines)));
 }
 
 }  // namespace vocato::output
