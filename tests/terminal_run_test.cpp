@@ -294,6 +294,41 @@ TEST_F(TerminalRun, EachFormatComposedShownAndExported) {
   EXPECT_FALSE(fs::exists(home_.path() / "home" / "SYSTEM" / "RESTEXT.DAT"));
 }
 
+TEST_F(TerminalRun, EveryKindExportedInATerminal) {
+  ASSERT_EQ(run_headless(home_,
+                         "<Space><Enter><Enter><Enter>an<Enter>C"
+                         "S<Enter>Lee B. Example<Enter>LEE<Enter>CQ")
+                .result.status,
+            0);
+  const fs::path drive = home_.path() / "home" / "A";
+  records::test::sample_person().write(drive, "LEE");
+  const fs::path settings = home_.path() / "home" / "vocato.conf";
+  write_file(settings, read_file(settings) + "export = res pdf htm md txt\n");
+  start();
+  ASSERT_NO_FATAL_FAILURE(step("", "Press any key to continue"));
+  ASSERT_NO_FATAL_FAILURE(step("Space", "Continue"));
+  ASSERT_NO_FATAL_FAILURE(step("C", "Filenames:", true));
+  ASSERT_NO_FATAL_FAILURE(step("S", "LEE", true));
+  ASSERT_NO_FATAL_FAILURE(step("Enter", "Available Catalogs:"));
+  ASSERT_NO_FATAL_FAILURE(step("C", "Main Menu", true));
+  ASSERT_NO_FATAL_FAILURE(step("P", "There are three resume formats available:", true));
+  pane_->send_keys("SUYC", true);
+  ASSERT_NO_FATAL_FAILURE(step("", "Forward Page"));
+  ASSERT_NO_FATAL_FAILURE(step("Q", "word processing purposes", true));
+  ASSERT_NO_FATAL_FAILURE(step("Y", "Enter a file name", true));
+  pane_->send_keys("all", true);
+  ASSERT_NO_FATAL_FAILURE(step("Enter", "Your editing file will be: ALL.RES"));
+  ASSERT_NO_FATAL_FAILURE(step("", "Also written: ALL.HTM  ALL.MD  ALL.TXT"));
+  ASSERT_NO_FATAL_FAILURE(step("", "They are in "));
+  ASSERT_NO_FATAL_FAILURE(step("Space", "There are three resume formats available:"));
+  EXPECT_NE(read_file(drive / "ALL.RES").find("LEE B. EXAMPLE"), std::string::npos);
+  EXPECT_NE(read_file(drive / "ALL.HTM").find("<h1>LEE B. EXAMPLE</h1>"), std::string::npos);
+  EXPECT_TRUE(read_file(drive / "ALL.MD").starts_with("# LEE B. EXAMPLE\n"));
+  EXPECT_TRUE(read_file(drive / "ALL.TXT").starts_with("LEE B. EXAMPLE\n"));
+  ASSERT_NO_FATAL_FAILURE(step("Q", "Main Menu", true));
+  ASSERT_NO_FATAL_FAILURE(step("Q", "VOCATO-EXIT 0", true));
+}
+
 TEST_F(TerminalRun, CatalogAndHelpFromTheMainMenu) {
   start();
   ASSERT_NO_FATAL_FAILURE(step("", "Press any key to continue"));
