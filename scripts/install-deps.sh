@@ -9,10 +9,11 @@ set -euo pipefail
 # mandoc checks the manual page, bash-completion runs the completion's test,
 # dpkg-dev (with file) computes the Debian package's dependencies, cmark
 # reads the Markdown résumé back in its tests, Pango and Cairo typeset the
-# PDF résumé in a DejaVu font, and poppler-utils reads it back in its tests.
+# PDF résumé in a DejaVu font, poppler-utils reads it back in its tests, and
+# chromium loads and prints the HTML résumé in its tests.
 packages=(cmake ninja-build g++ pkg-config libncurses-dev libgtest-dev libgmock-dev tmux ncurses-term
   clang-tidy nlohmann-json3-dev python3-jsonschema mandoc bash-completion dpkg-dev file
-  libcmark-dev libpango1.0-dev libcairo2-dev fonts-dejavu-core poppler-utils "$@")
+  libcmark-dev libpango1.0-dev libcairo2-dev fonts-dejavu-core poppler-utils chromium "$@")
 
 missing=()
 for package in "${packages[@]}"; do
