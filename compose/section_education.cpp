@@ -46,6 +46,7 @@ resume::Entry high_school_entry(const HistoryRecord& record) {
 
 std::vector<resume::Entry> high_school_entries(const std::vector<HistoryRecord>& schools) {
   std::vector<resume::Entry> entries;
+  entries.reserve(schools.size());
   for (const HistoryRecord& record : schools) entries.push_back(high_school_entry(record));
   return entries;
 }

@@ -45,9 +45,9 @@ std::string name_in_capitals(std::string_view pc_name) {
 }
 
 std::string period_words(const resume::Period& when) {
-  const std::string from = date_words(when.from);
+  std::string from = date_words(when.from);
   if (!when.is_period()) return from;
-  const std::string to = when.ongoing ? "Present" : date_words(when.to);
+  std::string to = when.ongoing ? "Present" : date_words(when.to);
   if (from.empty()) return to;
   if (to.empty()) return from;
   return from + " - " + to;
