@@ -5,6 +5,7 @@
 #include "output/export_file.h"
 #include "output/html_resume.h"
 #include "output/markdown_resume.h"
+#include "output/pdf_resume.h"
 #include "output/plain_text_resume.h"
 
 namespace vocato::output {
@@ -15,6 +16,10 @@ using platform::ExportKind;
 
 std::string res_file(const ExportSource& source) {
   return crlf_text(export_lines(source.lines));
+}
+
+std::string pdf_file(const ExportSource& source) {
+  return pdf_resume(source.document, {source.settings.paper, source.settings.pdf_font});
 }
 
 std::string html_file(const ExportSource& source) {
@@ -31,6 +36,7 @@ std::string text_file(const ExportSource& source) {
 
 constexpr std::array rows{
     ExportKindRow{ExportKind::res, "RES", res_file},
+    ExportKindRow{ExportKind::pdf, "PDF", pdf_file},
     ExportKindRow{ExportKind::htm, "HTM", html_file},
     ExportKindRow{ExportKind::md, "MD", markdown_file},
     ExportKindRow{ExportKind::txt, "TXT", text_file},

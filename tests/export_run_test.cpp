@@ -23,7 +23,7 @@ namespace fs = std::filesystem;
 constexpr const char* to_export_question = "<Space>CS<Enter>CPSUYCQY";
 
 // The extensions every kind of the export gives, NAME.RES first.
-const std::vector<std::string> every_kind{"RES", "HTM", "MD", "TXT"};
+const std::vector<std::string> every_kind{"RES", "PDF", "HTM", "MD", "TXT"};
 
 class ExportRun : public ::testing::Test {
  protected:
@@ -64,7 +64,7 @@ TEST_F(ExportRun, EveryKindUnderOneNameAndTheClosingScreenNamesThem) {
   ASSERT_FALSE(snapshots.empty());
   const std::string closing = screen_text(snapshots.back());
   EXPECT_NE(closing.find("Your editing file will be: LEE.RES"), std::string::npos) << closing;
-  EXPECT_NE(closing.find("Also written: LEE.HTM  LEE.MD  LEE.TXT"), std::string::npos);
+  EXPECT_NE(closing.find("Also written: LEE.PDF  LEE.HTM  LEE.MD  LEE.TXT"), std::string::npos);
   EXPECT_NE(closing.find("They are in "), std::string::npos);
   EXPECT_NE(closing.find("/home/A"), std::string::npos) << "the data drive's directory";
 
@@ -76,6 +76,9 @@ TEST_F(ExportRun, EveryKindUnderOneNameAndTheClosingScreenNamesThem) {
   const std::string res = file("LEE.RES");
   EXPECT_TRUE(res.starts_with(std::string(35, ' ') + "LEE B. EXAMPLE")) << res.substr(0, 100);
   EXPECT_NE(res.find("     EXPERIENCE:"), std::string::npos);
+  const std::string pdf = file("LEE.PDF");
+  EXPECT_TRUE(pdf.starts_with("%PDF-")) << pdf.substr(0, 20);
+  EXPECT_TRUE(pdf.ends_with("%%EOF\n") || pdf.ends_with("%%EOF")) << "a whole file";
   const std::string html = file("LEE.HTM");
   EXPECT_TRUE(html.starts_with("<!DOCTYPE html>\n<html lang=\"en\">"));
   EXPECT_NE(html.find("<h1>LEE B. EXAMPLE</h1>"), std::string::npos);
@@ -120,11 +123,11 @@ TEST_F(ExportRun, AFileTooLargeForTheDiskLeavesEveryOldFileWholeAndNoNewOne) {
                                           limit);
   EXPECT_EQ(result.status, 1) << "the disk-full message, then the run fails";
   ASSERT_GT(file("LEE.HTM").size(), 0u);
-  for (const std::string extension : {"RES", "HTM", "TXT"}) {
+  for (const std::string extension : {"RES", "PDF", "HTM", "TXT"}) {
     EXPECT_EQ(file("LEE." + extension), "the old " + extension);
   }
   EXPECT_FALSE(fs::exists(drive() / "LEE.MD"));
-  EXPECT_EQ(drive_files(), (std::vector<std::string>{"LEE.HTM", "LEE.RES", "LEE.TXT"}));
+  EXPECT_EQ(drive_files(), (std::vector<std::string>{"LEE.HTM", "LEE.PDF", "LEE.RES", "LEE.TXT"}));
 }
 
 }  // namespace

@@ -318,10 +318,11 @@ TEST_F(TerminalRun, EveryKindExportedInATerminal) {
   ASSERT_NO_FATAL_FAILURE(step("Y", "Enter a file name", true));
   pane_->send_keys("all", true);
   ASSERT_NO_FATAL_FAILURE(step("Enter", "Your editing file will be: ALL.RES"));
-  ASSERT_NO_FATAL_FAILURE(step("", "Also written: ALL.HTM  ALL.MD  ALL.TXT"));
+  ASSERT_NO_FATAL_FAILURE(step("", "Also written: ALL.PDF  ALL.HTM  ALL.MD  ALL.TXT"));
   ASSERT_NO_FATAL_FAILURE(step("", "They are in "));
   ASSERT_NO_FATAL_FAILURE(step("Space", "There are three resume formats available:"));
   EXPECT_NE(read_file(drive / "ALL.RES").find("LEE B. EXAMPLE"), std::string::npos);
+  EXPECT_TRUE(read_file(drive / "ALL.PDF").starts_with("%PDF-"));
   EXPECT_NE(read_file(drive / "ALL.HTM").find("<h1>LEE B. EXAMPLE</h1>"), std::string::npos);
   EXPECT_TRUE(read_file(drive / "ALL.MD").starts_with("# LEE B. EXAMPLE\n"));
   EXPECT_TRUE(read_file(drive / "ALL.TXT").starts_with("LEE B. EXAMPLE\n"));
