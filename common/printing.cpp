@@ -3,6 +3,8 @@
 #include <cstdio>
 
 #include "common/toolkit.h"
+#include "platform/cp437.h"
+#include "platform/message_text.h"
 
 namespace vocato {
 
@@ -24,6 +26,16 @@ void GuardedPrinter::line(std::string_view text) {
 }
 void GuardedPrinter::end_job() {
   guard_.step([&] { printer_.end_job(); });
+}
+
+void show_where_pages_went(ScreenWriter& writer, const platform::Printer& printer) {
+  // Column 2 up to the "F1 for HELP" of a menu at column 65.
+  constexpr std::size_t longest = 62;
+  const std::string where = printer.where_pages_go();
+  if (where.empty()) return;
+  const std::string shown =
+      platform::utf8_to_cp437_shown(platform::excerpt_for_message(where, longest - 3));
+  writer.note_until_next_key(24, 2, shown);
 }
 
 std::string ready_printer_pause(Toolkit& toolkit, int row, int col, std::string_view message,

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "common/error_guard.h"
+#include "common/screen_writer.h"
 #include "platform/clock.h"
 #include "platform/printer.h"
 
@@ -30,6 +31,11 @@ class GuardedPrinter {
   platform::Printer& printer_;
   ErrorGuard& guard_;
 };
+
+// Where the pages just printed went ("Printed to PRINTER.TXT in ..." or
+// "Sent to printer ..."), on the prompt row until the next key; nothing
+// when the printer has nothing to say.
+void show_where_pages_went(ScreenWriter& writer, const platform::Printer& printer);
 
 // clear_row, the message at (row, col), a key, clear_row; a lower-case "q" is
 // returned as "Q" when fold_q is set.

@@ -12,6 +12,10 @@ platform::Key next_key(ScreenWriter& writer, platform::KeySource& keys);
 // the key is returned for the few callers that look at it.
 platform::Key wait_any_key(ScreenWriter& writer, platform::KeySource& keys, int row);
 
+// The same on a row that holds a menu: the row is cleared first, and after
+// the key it shows again what it held, so the menu stands as before.
+platform::Key wait_any_key_over_menu(ScreenWriter& writer, platform::KeySource& keys, int row);
+
 // "Press X to Exit or any other key to continue ..." on a cleared row, a
 // key, the row cleared again; a lower-case x is returned as "X".
 platform::Key wait_key_or_exit(ScreenWriter& writer, platform::KeySource& keys, int row);

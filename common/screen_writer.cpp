@@ -119,6 +119,8 @@ void ScreenWriter::show_input_cursor() {
 
 void ScreenWriter::clear_screen() {
   wrap_pending_ = false;
+  note_row_ = 0;
+  note_.clear();
   screen_.clear(fg_, bg_);
 }
 
@@ -136,6 +138,25 @@ void ScreenWriter::clear_row(int row) {
   home_cursor();
   print_at(row, 1, blank_line, Role::current, LineEnd::no);
   home_cursor();
+}
+
+void ScreenWriter::note_until_next_key(int row, int col, std::string_view text, Role role) {
+  key_read();  // one note at a time
+  print_at(row, col, text, role, LineEnd::no);
+  note_row_ = row;
+  for (int c = col; c < col + static_cast<int>(text.size()) && c <= platform::Screen::cols; ++c) {
+    note_.push_back(NoteCell{c, screen_.at(row, c)});
+  }
+}
+
+void ScreenWriter::key_read() {
+  if (note_row_ == 0) return;
+  const platform::Cell blank{' ', scheme_.normal_fg, scheme_.normal_bg};
+  for (const NoteCell& shown : note_) {
+    if (screen_.at(note_row_, shown.col) == shown.cell) screen_.put(note_row_, shown.col, blank);
+  }
+  note_row_ = 0;
+  note_.clear();
 }
 
 }  // namespace vocato

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "common/colour_scheme.h"
 #include "platform/screen.h"
@@ -72,7 +73,20 @@ class ScreenWriter {
   void draw_box(int top, int left, int bottom, int right);
   void clear_row(int row);
 
+  // A message that stands until the next key is read: then the cells that
+  // still show it are blanked, and whatever was drawn over it since stays.
+  // Clearing the screen forgets it.
+  void note_until_next_key(int row, int col, std::string_view text, Role role = Role::emphasis);
+  // Called when a key has been read: takes down a standing note.
+  void key_read();
+
  private:
+  // A cell of the standing note as it was shown.
+  struct NoteCell {
+    int col = 1;
+    platform::Cell cell;
+  };
+
   void put_text(std::string_view text);
   void line_end();
   void role_colours(Role role);
@@ -82,6 +96,8 @@ class ScreenWriter {
   std::uint8_t fg_;
   std::uint8_t bg_;
   bool wrap_pending_ = false;  // the last character went into column 80
+  int note_row_ = 0;           // 0: no note stands
+  std::vector<NoteCell> note_;
 };
 
 }  // namespace vocato

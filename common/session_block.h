@@ -29,6 +29,9 @@ struct SessionBlock {
   std::int16_t skill_count = 0;       // kept by the composition program for itself
   std::string resume_name_line;       // person_name padded to 31 for the output heading
   std::string resume_format_title;    // title of the chosen résumé format
+  // What the main menu says once when it is next shown ("Changes saved for
+  // ..."), until the next key; the main menu empties it.
+  std::string main_menu_message;
   // The résumé CVBUILD composed last, for CVOUTPUT's exported files;
   // RESTEXT.DAT holds its lines.
   std::shared_ptr<const resume::Document> composed_resume;

@@ -269,6 +269,29 @@ TEST_F(TargetedTest, SkillsAreCheckedAsTheirFieldsAreLeft) {
   EXPECT_EQ(*(summary + 3), " |     and CUSTOMER SERVICE including management.");
 }
 
+// F2 lists only the person's skills, from what the field holds; Enter puts
+// one in, which is then checked as if typed, and Esc leaves the field.
+TEST_F(TargetedTest, F2ListsThePersonsSkillsAndPutsOneIn) {
+  ASSERT_TRUE(run(std::string(to_skills) + "st<F2><Enter><F2><Esc><Enter><Enter>YJ"));
+  EXPECT_EQ(text_at(at_wait(3), 24, 65, 77), "F2 for a list") << screen_dump(at_wait(3));
+  const platform::Screen& filtered = at_wait(6);
+  EXPECT_EQ(text_at(filtered, 5, 53, 74), " STAFF TRAINING       ") << screen_dump(filtered);
+  EXPECT_EQ(text_at(filtered, 6, 52, 75), std::string(1, '\xc8') + std::string(22, '\xcd') + '\xbc')
+      << "only the one skill that begins with ST";
+  const platform::Screen& all = at_wait(8);
+  const std::string listed = screen_dump(all);
+  EXPECT_NE(listed.find("CUSTOMER SERVICE"), std::string::npos) << listed;
+  EXPECT_EQ(listed.find("ADVERTISING"), std::string::npos) << "a skill the person never used";
+  EXPECT_EQ(text_at(all, 7, 10, 29), "STAFF TRAINING      ");
+  EXPECT_EQ(text_at(at_wait(9), 8, 10, 29), std::string(20, ' ')) << "Esc left field 2 blank";
+
+  ASSERT_EQ(received_by(), "CVOUTPUT");
+  const Lines lines = resume_lines();
+  const auto summary = std::find(lines.begin(), lines.end(), "_2|SUMMARY:");
+  ASSERT_NE(summary, lines.end());
+  EXPECT_NE((summary + 2)->find("STAFF TRAINING"), std::string::npos) << *(summary + 2);
+}
+
 TEST_F(TargetedTest, WithoutSkillsTheUserMayChooseAnotherFormat) {
   ASSERT_FALSE(run(std::string(to_skills) + "<Enter><Enter><Enter>Y2"));
   const platform::Screen& dialog = at_wait(7);

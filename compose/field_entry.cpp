@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "common/fixed_field_editor.h"
+#include "common/text.h"
 #include "compose/resume_texts.h"
 #include "platform/keys.h"
 #include "records/byte_field.h"
@@ -17,7 +18,7 @@ namespace scan = platform::scan;
 using platform::is_char;
 using platform::is_extended;
 
-enum class Leave { forward, backward, end };
+enum class Leave { forward, backward, end, list };
 
 int two_digits(std::string_view text) {
   return (text[0] - '0') * 10 + (text[1] - '0');
@@ -28,14 +29,22 @@ int two_digits(std::string_view text) {
 constexpr FieldPolicy form_field_policy{
     .echo = Role::data, .right_at_last = RightAtLast::ends, .keeps_cursor_shown = true};
 
+bool is_f2(const platform::Key& key) {
+  return is_extended(key, scan::f2);
+}
+
 // Edits one field in place from its first position; returns how it was left.
-Leave edit_field(Toolkit& tk, const FieldPlace& place, std::string& value) {
+// F2 ends it too when the form lists.
+Leave edit_field(Toolkit& tk, const FieldPlace& place, std::string& value, bool lists) {
   tk.print_at(place.row, place.col, value, Role::data, LineEnd::no);
-  const FixedFieldEnd end = edit_fixed_field(
-      tk, tk.keys(), {place.row, place.col, place.length, value, 1, form_field_policy});
+  FieldPolicy policy = form_field_policy;
+  if (lists) policy.also_ends = is_f2;
+  const FixedFieldEnd end =
+      edit_fixed_field(tk, tk.keys(), {place.row, place.col, place.length, value, 1, policy});
   value = end.text;
   if (is_char(end.key, ascii::ctrl_a) || is_extended(end.key, scan::up)) return Leave::backward;
   if (is_extended(end.key, scan::end)) return Leave::end;
+  if (is_f2(end.key)) return Leave::list;
   return Leave::forward;
 }
 
@@ -91,7 +100,13 @@ std::vector<std::string> field_entry(Toolkit& tk, const std::vector<FieldPlace>&
     tk.show_cursor();
     std::size_t i = 0;
     for (;;) {
-      const Leave leave = edit_field(tk, fields[i], values[i]);
+      const Leave leave = edit_field(tk, fields[i], values[i], static_cast<bool>(rules.list));
+      if (leave == Leave::list) {
+        const std::optional<std::string> listed = rules.list(i, values[i]);
+        if (!listed) continue;
+        values[i] = padded(*listed, static_cast<std::size_t>(fields[i].length));
+        tk.print_at(fields[i].row, fields[i].col, values[i], Role::data, LineEnd::no);
+      }
       if (rules.on_leave && !rules.on_leave(i, values)) continue;
       if (leave == Leave::end && rules.end_ends_form) break;
       if (leave == Leave::backward) {

@@ -30,6 +30,10 @@ struct FieldEntryRules {
   // Runs when field `field` (from 0) is left; false refuses its value: the
   // check has blanked it, and the field is entered again.
   std::function<bool(std::size_t field, std::vector<std::string>& values)> on_leave;
+  // F2 on field `field` holding `value`: the text to put in (then the field
+  // is left forward and checked as if typed), or nullopt to edit it on as it
+  // was. Unset: F2 does nothing.
+  std::function<std::optional<std::string>(std::size_t field, const std::string& value)> list;
 };
 
 // field_entry: the small multi-field editor. Fields start blank and are

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <string>
 
+#include "common/list_window.h"
+#include "common/text.h"
 #include "compose/field_entry.h"
 #include "compose/resume_texts.h"
 #include "records/byte_field.h"
@@ -10,6 +12,11 @@
 namespace vocato::compose {
 
 namespace {
+
+// F2 lists the person's skills; the hint stands where other screens say F1.
+constexpr std::string_view f2_for_list = "F2 for a list";
+constexpr int f2_hint_row = 24;
+constexpr int f2_hint_col = 65;
 
 const std::vector<FieldPlace>& skill_fields() {
   static const auto places = *parse_field_layout("200710200810200910LASTXX");
@@ -53,6 +60,17 @@ bool check_skill(Toolkit& tk, const ResumeSkills& skills, const history::SkillTa
   return true;
 }
 
+// The names of the person's skills, sorted by name, for the F2 list.
+std::vector<std::string> tally_names(const ResumeSkills& skills, const history::SkillTally& tally) {
+  std::vector<std::string> names;
+  for (const history::TallyRow& row : tally) {
+    if (row.skill_ref != 0) names.push_back(padded(skills.name_at(row.skill_ref), 20));
+  }
+  std::sort(names.begin(), names.end());
+  names.erase(std::unique(names.begin(), names.end()), names.end());
+  return names;
+}
+
 // "No skills have been entered": true to enter skills again, false to
 // choose another format.
 bool enter_skills_again(Toolkit& tk) {
@@ -88,7 +106,17 @@ std::optional<TargetedReferences> ask_targeted_skills(Toolkit& tk, const ResumeS
     rules.on_leave = [&](std::size_t field, std::vector<std::string>& values) {
       return check_skill(tk, skills, tally, resume_name_line, field, values, references);
     };
+    rules.list = [&](std::size_t /*field*/, const std::string& value) {
+      ListWindowRequest request;
+      request.names = tally_names(skills, tally);
+      request.typed = value;
+      request.title = " Your Skills ";
+      return choose_from_list(tk, tk.keys(), request);
+    };
+    tk.print_at(f2_hint_row, f2_hint_col, f2_for_list, Role::emphasis, LineEnd::no);
     field_entry(tk, skill_fields(), rules);
+    tk.print_at(f2_hint_row, f2_hint_col, std::string(f2_for_list.size(), ' '), Role::current,
+                LineEnd::no);
     const bool none = std::all_of(references.begin(), references.end(),
                                   [](long reference) { return reference == no_targeted_skill; });
     if (!none) return references;

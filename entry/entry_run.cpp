@@ -161,11 +161,16 @@ void EntryRun::draw_page(const history::PageState& page) {
 }
 
 FormKeys EntryRun::form_keys(const history::PageState& page) {
-  return FormKeys{toolkit(), toolkit().keys(), [this, &page] {
-                    ctx_.guard.step([&] {
-                      page_help(toolkit(), toolkit().keys(), ctx_.drives(), page, person_name());
-                    });
-                  }};
+  const auto help = [this, &page] {
+    ctx_.guard.step(
+        [&] { page_help(toolkit(), toolkit().keys(), ctx_.drives(), page, person_name()); });
+  };
+  const auto skill_names = [this] {
+    std::vector<std::string> names;
+    ctx_.guard.step([&] { names = skills_->table().names_by_name(); });
+    return names;
+  };
+  return FormKeys{toolkit(), toolkit().keys(), help, skill_names};
 }
 
 void EntryRun::edit(history::PageState& page) {
@@ -176,6 +181,10 @@ bool EntryRun::print(const history::PageState& page, PrintScope scope) {
   return print_form_page(printer_, toolkit(), ctx_.platform.clock.now(),
                          ctx_.session.continuous_paper == 1, print_counters_, scope,
                          forms_.screen_lines(page.section()), page, person_name());
+}
+
+void EntryRun::show_where_pages_went() {
+  vocato::show_where_pages_went(toolkit(), ctx_.platform.printer);
 }
 
 history::PageJournalled EntryRun::journal_as_is(const history::PageState& page) {

@@ -75,6 +75,8 @@ class EntryRun {
   void edit(history::PageState& page);
   // Prints the page; false when the user left at the Exit prompt.
   bool print(const history::PageState& page, PrintScope scope);
+  // Where the printed pages went, on the prompt row until the next key.
+  void show_where_pages_went();
 
   // Journals the page the user leaves: the demographics go into the header,
   // any other page into the journal, and when the key of a position's page

@@ -17,14 +17,16 @@ void draw_first_menu(Toolkit& tk) {
 }
 
 // "Are you sure?", then every section printed; X at the question leaves.
-void print_everything(EntryRun& run) {
+// True when the pages were printed.
+bool print_everything(EntryRun& run) {
   Toolkit& tk = run.toolkit();
   tk.set_normal();
   tk.clear_screen();
   tk.print_at(10, 29, "Are you sure? ");
-  if (tk.wait_key_or_exit(12) == "X") return;
+  if (tk.wait_key_or_exit(12) == "X") return false;
   ready_printer_pause(tk, 24, 11, ready_printer_message, false);
   run_sections(run, history::RunBounds{1, 17, false}, RunMode::print_everything);
+  return true;
 }
 
 }  // namespace
@@ -36,12 +38,15 @@ void run_first_menu(EntryRun& run) {
   request.allow_f1 = true;
   request.show_help_line = run.help() != nullptr;
   request.help = run.help();
+  bool printed = false;  // the menu then says where the pages went
   for (;;) {
     run.begin_session();
     const bool new_person = !run.has_history();
     request.items[end_present - 1].available = !new_person;
     request.items[print_all - 1].available = !new_person;
     draw_first_menu(tk);
+    if (printed) run.show_where_pages_went();
+    printed = false;
     const MenuResult result = tk.lightbar_menu(request);
     request.resume = result.help_asked();
     request.selection = result.selection;
@@ -58,7 +63,7 @@ void run_first_menu(EntryRun& run) {
         end_present_position(run);
         break;
       case print_all:
-        print_everything(run);
+        printed = print_everything(run);
         break;
       default:
         return;

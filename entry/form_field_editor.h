@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "common/screen_writer.h"
 #include "history/page_state.h"
@@ -22,12 +23,14 @@ struct FieldEditOutcome {
   bool deleted = false;  // blanked with Del and "Y"
 };
 
-// What editing a form needs beside the page: the screen, the keys and the
-// F1 help window (which redraws the page's values when it closes).
+// What editing a form needs beside the page: the screen, the keys, the F1
+// help window (which redraws the page's values when it closes) and the
+// skill names F2 lists on a skill field (none: F2 does nothing).
 struct FormKeys {
   ScreenWriter& writer;
   platform::KeySource& keys;
   std::function<void()> help;
+  std::function<std::vector<std::string>()> skill_names;
 };
 
 // Edits data field `number` of the page in data colours, starting at its
@@ -38,7 +41,11 @@ struct FormKeys {
 // first position instead), End ends the page, Del asks to blank the field,
 // F1 shows the help and goes on where it was. "F1 for HELP" stands at row
 // 23 while the field is edited, except on the "Enter Date" page, which has
-// no help. The page itself is not changed.
+// no help. On a skill field F2 lists the skill names that begin with what
+// the field holds ("F2 for a list" stands beside "F1 for HELP"): a name
+// chosen with Enter is put in and the field is left as with Enter, so that
+// it is checked as if typed; Esc goes on editing it unchanged. The page
+// itself is not changed.
 FieldEditOutcome edit_form_field(const FormKeys& form, const history::PageState& page, int number);
 
 // The first data field of the page, 0 when it has none.

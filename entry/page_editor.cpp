@@ -41,10 +41,15 @@ history::FieldCheck check(const FormKeys& form, const history::PageState& page, 
 
 }  // namespace
 
-void show_refusal(ScreenWriter& writer, platform::KeySource& keys, std::string_view message) {
+void show_refusal(ScreenWriter& writer, platform::KeySource& keys, std::string_view message,
+                  PromptRow row) {
   const int col = std::max(1, 40 - static_cast<int>(message.size()) / 2);
   writer.print_at(23, col, message, Role::emphasis, LineEnd::no);
-  wait_any_key(writer, keys, 22);
+  if (row == PromptRow::menu) {
+    wait_any_key_over_menu(writer, keys, 22);
+  } else {
+    wait_any_key(writer, keys, 22);
+  }
   writer.clear_row(23);
 }
 
@@ -65,7 +70,7 @@ void edit_page(const FormKeys& form, history::PageState& page, history::SkillFil
     page.set_value(number, result.value);
     show_value(form.writer, page, number);
     if (result.verdict == history::Verdict::refused) {
-      show_refusal(form.writer, form.keys, result.message);
+      show_refusal(form.writer, form.keys, result.message, PromptRow::menu);
       continue;  // the same field again
     }
     page.set_deleted(number, deleted && page.is_blank(number));

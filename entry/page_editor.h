@@ -26,8 +26,14 @@ class UndefinedFieldType : public std::runtime_error {
 // UndefinedFieldType after its message.
 void edit_page(const FormKeys& form, history::PageState& page, history::SkillFiles& skills);
 
+// What row 22 holds while a refusal asks for a key there.
+enum class PromptRow { plain, menu };
+
 // A refused value's message centred on row 23 and "Press any key to
-// continue" on row 22; after the key row 23 is cleared.
-void show_refusal(ScreenWriter& writer, platform::KeySource& keys, std::string_view message);
+// continue" on row 22; after the key row 23 is cleared. Over the page menu
+// (PromptRow::menu) row 22 is cleared first and the menu stands again after
+// the key; otherwise row 22 is cleared after it.
+void show_refusal(ScreenWriter& writer, platform::KeySource& keys, std::string_view message,
+                  PromptRow row = PromptRow::plain);
 
 }  // namespace vocato::entry

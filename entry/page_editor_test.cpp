@@ -157,6 +157,32 @@ INSTANTIATE_TEST_SUITE_P(
                  {{6, "typing"}},
                  "C ",
                  {}},
+        // F2 lists the working table's names from what the skill field holds;
+        // Enter puts one in and leaves the field, Esc goes on editing it.
+        EditCase{"f2_lists_all_names_and_enter_puts_one_in",
+                 filled,
+                 "<Down><Down><Down><Down><F2><Down><Enter><End>",
+                 {{6, "NEGOTIATING"}},
+                 "C ",
+                 {}},
+        EditCase{"f2_lists_the_names_the_field_begins",
+                 filled,
+                 "<Down><Down><Down><Down>ty<F2><Enter><End>",
+                 {{6, "TYPING"}},
+                 "C ",
+                 {}},
+        EditCase{"f2_letters_move_in_the_list",
+                 filled,
+                 "<Down><Down><Down><Down><F2>pu<Enter><End>",
+                 {{6, "PUBLIC SPEAKING"}},
+                 "C ",
+                 {}},
+        EditCase{"f2_escape_leaves_the_field_as_it_was",
+                 filled,
+                 "<Down><Down><Down><Down>we<F2><Down><Esc>lding<End>",
+                 {{6, "welding"}},
+                 "C ",
+                 {}},
         EditCase{"leaving_the_last_field_ends",
                  filled,
                  "<Down><Down><Down><Down><Down><Down>3",
@@ -183,6 +209,28 @@ TEST(EditPageScreen, HelpAndRemindersWhileEditing) {
   EXPECT_EQ(text_at(after, 23, 65, 75), std::string(11, ' '));
   EXPECT_EQ(text_at(after, 24, 40, 75), std::string(36, ' '));
   EXPECT_EQ(vocato::testing::colours_at(after, 3, 10), "0/11") << "back in field colours";
+}
+
+// A skill field says "F2 for a list" beside "F1 for HELP"; the list
+// window stands over the form and goes when a name is chosen.
+TEST(EditPageScreen, SkillFieldsOfferTheListWindow) {
+  testing::FormFixture f;
+  history::PageState page(5, 1, two_group_fields());
+  page.set_value(2, "Clerk");
+  f.program.machine.type("<Down><Down><Down><Down><F2><Enter><End>");
+  edit_page(f.form_keys(), page, *f.skills);
+  EXPECT_EQ(trimmed_right(page.value(6)), "BUDGETING");
+  EXPECT_EQ(text_at(f.program.keys.at_wait(0), 23, 50, 62), std::string(13, ' '))
+      << "not on a text field";
+  const platform::Screen& on_skill = f.program.keys.at_wait(4);
+  EXPECT_EQ(text_at(on_skill, 23, 50, 75), "F2 for a list  F1 for HELP");
+  const platform::Screen& listing = f.program.keys.at_wait(5);
+  EXPECT_EQ(text_at(listing, 5, 53, 74), " BUDGETING            ")
+      << vocato::testing::screen_dump(listing);
+  EXPECT_EQ(text_at(listing, 9, 53, 74), " WELDING              ");
+  const platform::Screen& after = f.program.keys.at_wait(6);
+  EXPECT_EQ(text_at(after, 5, 53, 74), std::string(22, ' ')) << "the window is gone";
+  EXPECT_EQ(text_at(after, 23, 50, 62), std::string(13, ' '));
 }
 
 // The "Enter Date" page has no help: F1 does nothing there.

@@ -1,6 +1,7 @@
 #include "entry/save_abort_menu.h"
 
 #include "common/failure_cause.h"
+#include "common/text.h"
 #include "entry/menu_screen.h"
 
 namespace vocato::entry {
@@ -49,12 +50,15 @@ SaveAbortChoice run_save_abort_menu(EntryRun& run) {
     }
     switch (result.selection) {
       case 1:
-        if (save_changes(run)) return SaveAbortChoice::saved;
-        break;
+        if (!save_changes(run)) break;
+        run.ctx().session.main_menu_message =
+            "Changes saved for " + trimmed_right(run.person_name()) + ".";
+        return SaveAbortChoice::saved;
       case 2:
         return SaveAbortChoice::more_changes;
       default:
         abort_session(run.session());
+        run.ctx().session.main_menu_message.clear();
         return SaveAbortChoice::aborted;
     }
   }

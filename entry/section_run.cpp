@@ -37,7 +37,7 @@ Leave page_menu(EntryRun& run, history::PageState& page) {
         run.edit(page);
         break;
       case 4:
-        run.print(page, PrintScope::one_page);
+        if (run.print(page, PrintScope::one_page)) run.show_where_pages_went();
         break;
       default:
         return Leave::quit;

@@ -39,8 +39,9 @@ void print_sample(ProgramContext& ctx) {
     ++page;
     printer.form_feed();
     printer.line_end();
-    if (ctx.session.continuous_paper == 0 && tk.wait_key_or_exit(23) == "X") return;
+    if (ctx.session.continuous_paper == 0 && tk.wait_key_or_exit(23) == "X") break;
   }
+  show_where_pages_went(tk, ctx.platform.printer);
 }
 
 }  // namespace vocato::guide

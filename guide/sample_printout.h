@@ -8,6 +8,7 @@ namespace vocato::guide {
 // ("Q" or "q" prints nothing). Each line goes to its row, counted on from
 // the last printed row, which carries over from one page to the next. On
 // single sheets the printing stops after each page until a key ("X" ends it).
+// Then the prompt row says where the pages went.
 void print_sample(ProgramContext& ctx);
 
 }  // namespace vocato::guide

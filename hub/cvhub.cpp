@@ -1,5 +1,6 @@
 #include "hub/cvhub.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "common/help_text.h"
@@ -73,6 +74,16 @@ bool delete_person(ProgramContext& ctx) {
   return deleted;
 }
 
+// The message a program left for the main menu, centred on the message row
+// until the next key; it is shown once.
+void show_main_menu_message(ProgramContext& ctx) {
+  std::string& message = ctx.session.main_menu_message;
+  if (message.empty()) return;
+  const int col = std::max(1, 40 - static_cast<int>(message.size()) / 2);
+  ctx.toolkit.note_until_next_key(23, col, message);
+  message.clear();
+}
+
 // One visit of the main menu, from the look at the history file to a
 // hand-over. Returns when a hand-over failed, so the menu starts over.
 void visit_main_menu(ProgramContext& ctx) {
@@ -92,6 +103,7 @@ void visit_main_menu(ProgramContext& ctx) {
   request.help = help ? &*help : nullptr;
   request.allow_f1 = true;
   std::optional<int> f1_item;  // once F1 was pressed, the menu resumes there
+  show_main_menu_message(ctx);
 
   for (;;) {
     request.resume = f1_item.has_value();

@@ -100,6 +100,7 @@ class ResumeOutput {
     }
     GuardedPrinter printer(ctx_.platform.printer, ctx_.guard);
     print_resume(printer, tk, lines_, ctx_.session.continuous_paper == 1);
+    if (!lines_.empty()) show_where_pages_went(tk, ctx_.platform.printer);
   }
 
   void menu_loop(const HelpTextFile* help) {

@@ -70,4 +70,22 @@ std::string cp437_printable_to_utf8(std::string_view pc_text) {
   return out;
 }
 
+std::string utf8_to_cp437_shown(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  while (!text.empty()) {
+    const std::optional<Utf8Character> decoded = decode_utf8(text);
+    const std::size_t length = decoded ? decoded->length : 1;
+    if (decoded && decoded->code < 0x80) {
+      out += static_cast<char>(decoded->code);
+    } else if (const auto code = decoded ? cp437_from_unicode(decoded->code) : std::nullopt) {
+      out += static_cast<char>(*code);
+    } else {
+      out += '?';
+    }
+    text.remove_prefix(length);
+  }
+  return out;
+}
+
 }  // namespace vocato::platform

@@ -17,5 +17,8 @@ std::string cp437_to_utf8(std::string_view pc_text);
 // Printed text as UTF-8: codes below 128 (line ends, form feeds, tabs and
 // ASCII) pass unchanged, the others become their Unicode characters.
 std::string cp437_printable_to_utf8(std::string_view pc_text);
+// UTF-8 text for the screen: ASCII passes, a character the PC character set
+// holds becomes its code, any other character or stray byte becomes "?".
+std::string utf8_to_cp437_shown(std::string_view text);
 
 }  // namespace vocato::platform

@@ -65,6 +65,10 @@ void SpoolFilePort::send(std::string_view bytes) {
   if (!out) throw PlatformError(error_number::device_fault, "cannot write spool " + path_.string());
 }
 
+std::string SpoolFilePort::where_pages_go() const {
+  return "Printed to " + path_.filename().string() + " in " + path_.parent_path().string();
+}
+
 namespace {
 
 // A started command and our end of the pipe to it.
@@ -174,6 +178,11 @@ void PrintCommandPort::end_job() {
     throw PlatformError(error_number::device_fault, "print command failed");
   }
   job_.clear();
+}
+
+std::string PrintCommandPort::where_pages_go() const {
+  if (destination_.empty()) return "Sent to the default printer";
+  return "Sent to printer " + destination_;
 }
 
 std::string default_print_destination() {

@@ -18,6 +18,9 @@ class PrinterPort {
   virtual void send(std::string_view bytes) = 0;
   // Ends the current print job (the output so far goes to the printer).
   virtual void end_job() {}
+  // Where the pages went, in UTF-8, for the message after printing; empty
+  // when there is nothing to tell the user.
+  virtual std::string where_pages_go() const { return {}; }
 };
 
 // A line printer: text, tab to a column, line ends and form feeds. Keeps the
@@ -32,6 +35,8 @@ class Printer {
   void line_end();
   void form_feed();
   void end_job();
+  // The port's sentence for where the pages went (see PrinterPort).
+  std::string where_pages_go() const { return port_->where_pages_go(); }
 
   void set_fault_injector(const FaultInjector* faults) { faults_ = faults; }
 
@@ -48,6 +53,8 @@ class SpoolFilePort : public PrinterPort {
  public:
   explicit SpoolFilePort(std::filesystem::path path) : path_(std::move(path)) {}
   void send(std::string_view bytes) override;
+  // "Printed to " + the file's name + " in " + its directory.
+  std::string where_pages_go() const override;
 
  private:
   std::filesystem::path path_;
@@ -61,6 +68,8 @@ class PrintCommandPort : public PrinterPort {
   ~PrintCommandPort() override;
   void send(std::string_view bytes) override;
   void end_job() override;
+  // "Sent to printer " + the destination, or to the default one.
+  std::string where_pages_go() const override;
 
  private:
   std::string destination_;

@@ -1,5 +1,7 @@
 #include "records/skill_table.h"
 
+#include <algorithm>
+
 #include "records/catalog_slot.h"
 #include "records/skill_files.h"
 
@@ -37,6 +39,17 @@ long SkillTable::record_of_code(std::int16_t code) const {
   if (index_ == nullptr) return 0;
   const long r = find_key(*index_, record_count(), code);
   return r >= 1 && r <= record_count() && r <= table_.record_count() ? r : 0;
+}
+
+std::vector<std::string> SkillTable::names_by_name() const {
+  std::vector<std::string> names;
+  for (long r = 1; r <= record_count(); ++r) {
+    std::string name = record(r).name();
+    const bool unused = name.find_first_not_of(std::string_view(" \0", 2)) == std::string::npos;
+    if (!unused) names.push_back(std::move(name));
+  }
+  std::stable_sort(names.begin(), names.end());
+  return names;
 }
 
 std::string SkillTable::user_skill(int k) const {

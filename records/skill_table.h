@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/record_file.h"
 #include "records/keyed_lookup.h"
@@ -40,6 +41,11 @@ class SkillTable {
   std::optional<SkillRecord> find_by_code(std::int16_t code) const;
   // The number of that record, 0 when the skill is invalid.
   long record_of_code(std::int16_t code) const;
+
+  // Every name of the table, the catalog skills' and the user catalog's,
+  // sorted by name as the table compares them; free slots and names of NUL
+  // bytes are left out. Each name is 20 characters.
+  std::vector<std::string> names_by_name() const;
 
   // The name of user-catalog slot k (1-10), 20 characters.
   std::string user_skill(int k) const;

@@ -107,12 +107,13 @@ void print_skills_list(ProgramContext& ctx, const CatalogSkills& skills,
   int lines = 0;
   for (long first = 0; first < skills.count();) {
     if (!print_page_header(printer, tk, page_header, page, lines)) {
-      return;
+      break;  // the pages printed before the pause are out
     }
     const int columns = page == 1 ? 2 : 3;
     print_body(printer, skills, first, columns, page == 1 ? &catalog : nullptr);
     first += static_cast<long>(columns) * lines_per_page;
   }
+  show_where_pages_went(tk, ctx.platform.printer);
 }
 
 }  // namespace vocato::skills

@@ -14,7 +14,8 @@ std::string skill_sets_line(const records::HeaderRecord& header);
 
 // The printed skills list, after the ready-printer prompt ("Q" cancels):
 // page 1 has two columns of 50 skills and the user catalog, every later
-// page three columns. Nothing is printed without catalog skills.
+// page three columns. Nothing is printed without catalog skills. Then the
+// prompt row says where the pages went.
 void print_skills_list(ProgramContext& ctx, const CatalogSkills& skills,
                        const UserCatalog& catalog);
 

@@ -3,6 +3,7 @@
 // afterwards byte by byte.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -69,6 +70,20 @@ TEST_F(WholeHistory, TheRunEndsAtTheMainMenuWithTheJournalGone) {
   ASSERT_EQ(run_->result.status, 0)
       << run_->result.error_output << screen_text(parse_snapshots(run_->screens).back());
   EXPECT_FALSE(fs::exists(home_->path() / "home" / "SYSTEM" / "TEMP.DAT"));
+}
+
+// The Save is told on the main menu's message row until the next key.
+TEST_F(WholeHistory, TheMainMenuSaysTheChangesWereSaved) {
+  const std::vector<Snapshot> snapshots = parse_snapshots(run_->screens);
+  const std::string said = "Changes saved for Ann Lee.";
+  const auto told = std::find_if(snapshots.begin(), snapshots.end(), [&](const Snapshot& s) {
+    return s.rows.size() >= 23 && s.rows[22].find(said) != std::string::npos;
+  });
+  ASSERT_NE(told, snapshots.end()) << screen_text(snapshots.back());
+  EXPECT_NE(screen_text(*told).find("Main Menu"), std::string::npos) << screen_text(*told);
+  for (auto later = told + 1; later != snapshots.end(); ++later) {
+    EXPECT_EQ(later->rows[22].find(said), std::string::npos) << screen_text(*later);
+  }
 }
 
 // One record per group typed, in the order the pages were left; the index
@@ -273,6 +288,16 @@ TEST_F(WholeHistory, AReopenedHistoryShowsAndPrintsWhatWasSaved) {
     if (screen_text(snapshot).find("First aid course") != std::string::npos) shown = true;
   }
   EXPECT_TRUE(shown);
+  // After the page was printed the prompt row said where it went, until
+  // the next key.
+  const std::vector<Snapshot> snapshots = parse_snapshots(reopened.screens);
+  const std::string where = "Printed to PRINTER.TXT in " + spool.parent_path().string();
+  const auto told = std::find_if(snapshots.begin(), snapshots.end(), [&](const Snapshot& s) {
+    return s.rows.size() >= 24 && s.rows[23].starts_with(" " + where.substr(0, 59));
+  });
+  ASSERT_NE(told, snapshots.end()) << screen_text(snapshots.back());
+  ASSERT_NE(told + 1, snapshots.end());
+  EXPECT_EQ((told + 1)->rows[23].find("Printed to"), std::string::npos) << screen_text(*(told + 1));
   const std::string printed = read_file(spool);
   EXPECT_NE(printed.find(" Data Entry "), std::string::npos) << printed;
   EXPECT_NE(printed.find("  05    First aid course"), std::string::npos) << printed;

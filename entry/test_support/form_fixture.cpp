@@ -82,7 +82,8 @@ void FormFixture::reopen_skills() {
 }
 
 FormKeys FormFixture::form_keys() {
-  return FormKeys{program.ctx.toolkit, program.keys, [this] { ++help_shown; }};
+  return FormKeys{program.ctx.toolkit, program.keys, [this] { ++help_shown; },
+                  [this] { return skills->table().names_by_name(); }};
 }
 
 }  // namespace vocato::entry::testing

@@ -42,7 +42,8 @@ records::FieldList field_list(const std::vector<records::FieldDescriptor>& field
 struct FormFixture {
   FormFixture();
 
-  // The form's keys with an F1 help that only counts how often it ran.
+  // The form's keys with an F1 help that only counts how often it ran, and
+  // F2 listing the names of the skill files.
   FormKeys form_keys();
   // Reopens the skill files (after a test changed them on disk).
   void reopen_skills();
