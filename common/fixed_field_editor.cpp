@@ -18,10 +18,13 @@ bool ends_editing(const platform::Key& key) {
          is_extended(key, scan::down) || is_extended(key, scan::up) || is_extended(key, scan::end);
 }
 
-bool ends_here(const FieldPolicy& policy, const platform::Key& key, bool at_last) {
+bool ends_here(const FieldPolicy& policy, const platform::Key& key, int position, int width) {
   if (ends_editing(key)) return true;
   if (policy.also_ends != nullptr && policy.also_ends(key)) return true;
-  return at_last && policy.right_at_last == RightAtLast::ends && is_extended(key, scan::right);
+  if (position == 1 && policy.backspace_at_start_ends && is_char(key, ascii::backspace))
+    return true;
+  return position == width && policy.right_at_last == RightAtLast::ends &&
+         is_extended(key, scan::right);
 }
 
 bool erases(const FieldPolicy& policy, const platform::Key& key) {
@@ -57,7 +60,7 @@ FixedFieldEnd edit_fixed_field(ScreenWriter& writer, platform::KeySource& keys,
       writer.print_at(edit.row, edit.col, text, policy.echo, LineEnd::no);
       message_showing = false;
     }
-    if (ends_here(policy, key, p == width)) {
+    if (ends_here(policy, key, p, width)) {
       end.key = key;
       break;
     }

@@ -32,6 +32,10 @@ struct FieldPolicy {
   // The cursor stays shown when the edit ends, for a form that goes on to
   // its next field.
   bool keeps_cursor_shown = false;
+  // Backspace on the first position ends the editing (handed back as the
+  // Backspace key) instead of blanking it, for a line that goes on from the
+  // line above.
+  bool backspace_at_start_ends = false;
 };
 
 // One edit of a fixed field in overwrite mode: where it stands, the text

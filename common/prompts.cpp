@@ -25,7 +25,7 @@ platform::Key wait_any_key_over_menu(ScreenWriter& writer, platform::KeySource& 
     held[static_cast<std::size_t>(col - 1)] = screen.at(row, col);
   }
   writer.clear_row(row);
-  const platform::Key key = wait_any_key(writer, keys, row);
+  platform::Key key = wait_any_key(writer, keys, row);
   for (int col = 1; col <= platform::Screen::cols; ++col) {
     screen.put(row, col, held[static_cast<std::size_t>(col - 1)]);
   }

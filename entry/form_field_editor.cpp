@@ -68,7 +68,8 @@ int first_data_field(const history::PageState& page) {
   return 0;
 }
 
-FieldEditOutcome edit_form_field(const FormKeys& form, const history::PageState& page, int number) {
+FieldEditOutcome edit_form_field(const FormKeys& form, const history::PageState& page, int number,
+                                 int start_position) {
   ScreenWriter& writer = form.writer;
   const records::FieldDescriptor& field = page.field(number);
   const bool has_help = page.section() != records::section::enter_date;
@@ -76,8 +77,10 @@ FieldEditOutcome edit_form_field(const FormKeys& form, const history::PageState&
   const bool lists = has_help && field.type() == records::field_type::skill && form.skill_names;
 
   FieldEditOutcome outcome;
-  FixedFieldEdit edit{field.row(), field.column(), field.width(), page.value(number)};
+  FixedFieldEdit edit{field.row(), field.column(), field.width(), page.value(number),
+                      start_position};
   edit.policy.echo = Role::data;
+  edit.policy.backspace_at_start_ends = field.continues_line_above();
   edit.policy.also_ends = lists ? del_f1_or_f2 : has_help ? del_or_f1 : del_only;
   if (has_help) show_help_hint(writer, lists);
   for (;;) {
@@ -121,7 +124,10 @@ FieldEditOutcome edit_form_field(const FormKeys& form, const history::PageState&
       outcome.move = FieldMove::end_page;
     } else if (goes_back(end.key)) {
       outcome.move = FieldMove::previous;
+    } else if (is_char(end.key, ascii::backspace)) {
+      outcome.move = FieldMove::previous_line_end;
     }
+    outcome.filled = end.filled();
     break;
   }
   outcome.text = padded(edit.text, static_cast<std::size_t>(std::max(field.width(), 0)));

@@ -1,11 +1,13 @@
 #include "entry/page_editor.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "common/prompts.h"
 #include "common/text.h"
 #include "entry/form_screen.h"
 #include "entry/skill_check.h"
+#include "entry/word_carry.h"
 #include "history/field_checks.h"
 #include "records/screen_definitions.h"
 
@@ -39,6 +41,19 @@ history::FieldCheck check(const FormKeys& form, const history::PageState& page, 
   return result;
 }
 
+// The data field after `number` when it goes on with its text, else 0.
+int continuation_of(const history::PageState& page, int number) {
+  const int next = step(page, number, 1);
+  return next != 0 && page.field(next).continues_line_above() ? next : 0;
+}
+
+// Where typing goes on at the end of a line's text: after its last
+// character that is not a blank, within the line.
+int end_of_text(const history::PageState& page, int number) {
+  const auto length = static_cast<int>(trimmed_right(page.value(number)).size());
+  return std::min(length + 1, std::max(page.field(number).width(), 1));
+}
+
 }  // namespace
 
 void show_refusal(ScreenWriter& writer, platform::KeySource& keys, std::string_view message,
@@ -59,8 +74,18 @@ void edit_page(const FormKeys& form, history::PageState& page, history::SkillFil
   std::optional<int> month;  // the month last entered, for a day field
   int number = first_data_field(page);
   std::string before = number != 0 ? page.value(number) : std::string();
+  int start = 1;
   while (number != 0) {
-    const FieldEditOutcome edited = edit_form_field(form, page, number);
+    FieldEditOutcome edited = edit_form_field(form, page, number, start);
+    start = 1;
+    // A line filled in the middle of a word hands the part-word on to the
+    // line that continues it; typing goes on there after it.
+    const int continuation = edited.filled ? continuation_of(page, number) : 0;
+    std::optional<CarriedWord> carried;
+    if (continuation != 0 && page.field(number).type() == field_type::text) {
+      carried = carry_part_word(edited.text, page.value(continuation));
+      if (carried) edited.text = carried->line;
+    }
     const bool deleted = edited.deleted || page.deleted(number);
     history::FieldCheck result = check(form, page, number, edited.text, deleted, month, skills);
     if (result.verdict == history::Verdict::undefined_type) {
@@ -78,10 +103,20 @@ void edit_page(const FormKeys& form, history::PageState& page, history::SkillFil
     if (records::is_month_type(page.field(number).type()))
       month = history::month_value(page.value(number));
     if (edited.move == FieldMove::end_page) break;
-    const int next = step(page, number, edited.move == FieldMove::previous ? -1 : 1);
-    if (next == 0 && edited.move == FieldMove::previous) continue;
+    const bool back =
+        edited.move == FieldMove::previous || edited.move == FieldMove::previous_line_end;
+    const int next = step(page, number, back ? -1 : 1);
+    if (next == 0 && back) continue;
     number = next;
-    if (number != 0) before = page.value(number);
+    if (number == 0) break;
+    before = page.value(number);
+    if (carried) {
+      page.set_value(number, carried->next);
+      show_value(form.writer, page, number);
+      start = carried->next_position;
+    } else if (edited.move == FieldMove::previous_line_end) {
+      start = end_of_text(page, number);
+    }
   }
   if (!enter_date_page)
     form.writer.print_at(24, 40, std::string(36, ' '), Role::current, LineEnd::no);

@@ -191,6 +191,86 @@ INSTANTIATE_TEST_SUITE_P(
                  {}}),
     [](const auto& test_case) { return std::string(test_case.param.label); });
 
+// Three text lines of 12 that go on from one to the next, the third in a
+// group of its own (as the duties of a position are stored):
+//   1 key 20/1   2 line A   3 line A+   4 key 20/2   5 line A+   6 hours N
+records::FieldList three_line_fields() {
+  return testing::field_list({
+      FieldDescriptor::key_field(20, 1, 1),
+      FieldDescriptor::data_field(12, 3, 10, 'A', '-', 15),
+      FieldDescriptor::data_field(12, 4, 10, 'A', records::continuation_mark, 27),
+      FieldDescriptor::key_field(20, 2, 0),
+      FieldDescriptor::data_field(12, 5, 10, 'A', records::continuation_mark, 15),
+      FieldDescriptor::data_field(2, 7, 10, 'N', '-', 27),
+  });
+}
+
+class WrapPageTest : public ::testing::TestWithParam<EditCase> {
+ protected:
+  testing::FormFixture f;
+};
+
+TEST_P(WrapPageTest, KeepsWordsWholeAcrossLines) {
+  const EditCase& c = GetParam();
+  history::PageState page(5, 1, three_line_fields());
+  for (const auto& [number, value] : c.loaded) page.set_value(number, value);
+  f.program.machine.type(c.keys);
+  edit_page(f.form_keys(), page, *f.skills);
+  for (const auto& [number, value] : c.values) {
+    EXPECT_EQ(page.value(number), padded(value, page.field(number).width())) << "field " << number;
+  }
+  const std::string marks{page.mark(1), page.mark(4)};
+  EXPECT_EQ(marks, c.marks);
+  EXPECT_EQ(f.program.machine.keys_read(), f.program.keys.waits()) << "every key was used";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, WrapPageTest,
+    ::testing::Values(EditCase{"a_sentence_keeps_whole_words_on_every_line",
+                               {},
+                               "billing software for vendors<End>",
+                               {{2, "billing"}, {3, "software"}, {5, "for vendors"}},
+                               "CC",
+                               {}},
+                      EditCase{"a_word_longer_than_a_line_is_cut",
+                               {},
+                               "abcdefghijklmno<End>",
+                               {{2, "abcdefghijkl"}, {3, "mno"}},
+                               "C ",
+                               {}},
+                      EditCase{"a_word_ending_a_line_is_carried",
+                               {},
+                               "one two three four<End>",
+                               {{2, "one two"}, {3, "three four"}},
+                               "C ",
+                               {}},
+                      EditCase{"the_carried_word_goes_ahead_of_the_next_line",
+                               {{3, "later"}},
+                               "typed so far<End>",
+                               {{2, "typed so"}, {3, "far later"}},
+                               "C ",
+                               {}},
+                      // The last line of the text has nothing to carry to: cut as before.
+                      EditCase{"the_last_line_keeps_its_part_word",
+                               {},
+                               "<Down><Down>for vendor c40",
+                               {{5, "for vendor c"}, {6, "40"}},
+                               " C",
+                               {}},
+                      EditCase{"backspace_on_the_first_place_goes_back_to_the_line_above",
+                               {{2, "abc"}, {3, "def"}},
+                               "<Down><Bksp>X<End>",
+                               {{2, "abcX"}, {3, "def"}},
+                               "C ",
+                               {}},
+                      EditCase{"backspace_on_a_first_line_blanks_as_before",
+                               {{2, "abc"}},
+                               "<Bksp>X<End>",
+                               {{2, "Xbc"}},
+                               "C ",
+                               {}}),
+    [](const auto& test_case) { return std::string(test_case.param.label); });
+
 // While a field is edited "F1 for HELP" stands on row 23 and the End
 // reminder on row 24; F1 shows the help and editing goes on where it was.
 TEST(EditPageScreen, HelpAndRemindersWhileEditing) {

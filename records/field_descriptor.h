@@ -44,6 +44,11 @@ constexpr bool feeds_key(char type) {
          type == field_type::choice_6;
 }
 
+// The importance letter of a field that continues the text of the data
+// field before it (the line above, as wide and at the same column): typing
+// carries a part-word over to it. Such a field may be left blank.
+inline constexpr char continuation_mark = '+';
+
 // One 11-character field descriptor of a form's field list.
 //
 //   chars  data field                     key field (type "I")
@@ -52,6 +57,8 @@ constexpr bool feeds_key(char type) {
 //   5-6    screen column                  on the first field: the page count
 //   7      type                           "I"
 //   8      "M" or "S": must not be blank  change mark: blank, "C" or "R"
+//          "+": may be blank, and goes on
+//          with the text of the field above
 //   9-11   start in the stored record     not used
 //          (0: not stored)
 class FieldDescriptor {
@@ -78,6 +85,7 @@ class FieldDescriptor {
   int column() const;
   char importance() const { return chars_[7]; }
   bool is_important() const { return importance() == 'M' || importance() == 'S'; }
+  bool continues_line_above() const { return !is_key() && importance() == continuation_mark; }
   int start_position() const;  // 1-based place in the record, 0 when not stored
   // Bytes the value takes in a history record: a date or a skill is a 16-bit
   // integer, anything else its characters; 0 when it is not stored. (The

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 #include <optional>
+#include <set>
 #include <utility>
 
 #include "records/field_descriptor.h"
@@ -410,12 +411,13 @@ class FormParser {
       return;
     }
     entry.type = words[2][0];
-    if (words[3] != "M" && words[3] != "-") {
+    if (words[3] != "M" && words[3] != "-" && words[3] != "+") {
       refuse(line_, concat("flag ", in_quotes(words[3]),
-                           " should be M (must not be left blank) or - (may be blank)"));
+                           " should be M (must not be left blank), - (may be blank) or + (may be "
+                           "blank, and goes on with the text of the line above)"));
       return;
     }
-    entry.importance = words[3] == "M" ? 'M' : ' ';
+    entry.importance = words[3] == "M" ? 'M' : words[3] == "+" ? records::continuation_mark : ' ';
     if (words[4] == "-") return;
     const std::string_view bytes = words[4];
     const std::size_t dash = bytes.find('-');
@@ -470,6 +472,7 @@ class FormParser {
     check_drawn_fields();
     check_storage();
     lay_out_fields();
+    check_continuations();
     source_.forms.push_back(std::move(*form_));
   }
 
@@ -611,6 +614,42 @@ class FormParser {
     if (keys > FieldList::max_key_fields) {
       refuse(fields_line_, concat("the form has ", keys, " key fields; a page holds at most ",
                                   FieldList::max_key_fields, " groups"));
+    }
+  }
+
+  // A field marked + goes on with the text of the data field before it: a
+  // text field of the same group, as wide, at the same column, one row down.
+  void check_continuations() {
+    const FormField* above = nullptr;
+    std::set<std::string> refused;  // each tag once, however often its group repeats
+    for (const FormField& field : form_->fields) {
+      if (field.key) continue;
+      if (field.importance == records::continuation_mark && !refused.contains(field.tag)) {
+        const auto where = [](const FormField& f) {
+          return concat("row ", f.row, ", column ", f.column, ", ", f.width, " wide");
+        };
+        std::string wrong;
+        if (above == nullptr || above->repetition != field.repetition) {
+          wrong = "it is the first field of its group";
+        } else if (field.type != records::field_type::text ||
+                   above->type != records::field_type::text) {
+          wrong = concat("it and '", above->tag, "' must both be text (type A)");
+        } else if (field.row != above->row + 1 || field.column != above->column ||
+                   field.width != above->width) {
+          wrong = concat("it stands at ", where(field), " while '", above->tag, "' is at ",
+                         where(*above));
+        }
+        if (!wrong.empty()) {
+          refused.insert(field.tag);
+          refuse(field.line,
+                 concat("field '", field.tag, "' is marked + (goes on from the line above), but ",
+                        wrong,
+                        "; a continuation line is the text field after another one, "
+                        "on the next row, at the same column and as wide: draw it so or "
+                        "mark it -"));
+        }
+      }
+      above = &field;
     }
   }
 

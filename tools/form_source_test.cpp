@@ -130,6 +130,22 @@ std::string fields_of(int count) {
   return form_with(drawing, table);
 }
 
+// A line marked + compiles to a field that continues the one above it, in
+// every group of a repeated table.
+TEST(FormSource, AContinuationLineIsMarkedInTheFieldList) {
+  const FormSource source = parse_form_source(
+      "@form 2 F\n@pages 1\n@screen\n  | T\n  |  [a___]\n  |  [b___]\n  |  [a___]\n"
+      "  |  [b___]\n\n@fields repeat 2\n 1 key 50 1\n 2 a A - 15-18\n 3 b A + 19-22\n",
+      "good.txt");
+  ASSERT_TRUE(source.ok()) << all_errors(source.errors);
+  const records::FieldList fields = read_screen_records(encode_form_records(source)).field_list(2);
+  ASSERT_EQ(fields.size(), 6);
+  EXPECT_FALSE(fields.field(2).continues_line_above());
+  EXPECT_TRUE(fields.field(3).continues_line_above());
+  EXPECT_FALSE(fields.field(3).is_important());
+  EXPECT_TRUE(fields.field(6).continues_line_above());
+}
+
 TEST(FormSource, FiftyFieldsFitAPage) {
   const FormSource source = parse_form_source(fields_of(49), "good.txt");
   ASSERT_TRUE(source.ok()) << all_errors(source.errors);
@@ -194,6 +210,21 @@ INSTANTIATE_TEST_SUITE_P(
         BadSource{"KeyTypeForData", form_with("  |  [n_]", " 2 n I - 15-16\n"), 9,
                   "unknown field type"},
         BadSource{"BadFlag", form_with("  |  [n_]", " 2 n A S 15-16\n"), 9, "flag"},
+        // Continuation lines.
+        BadSource{"ContinuationAtAnotherColumn",
+                  form_with("  |  [a___]\n  |   [b___]", " 2 a A - 15-18\n 3 b A + 19-22\n"), 11,
+                  "it stands at row 3, column 5, 4 wide while 'a' is at row 2, column 4, 4 wide"},
+        BadSource{"ContinuationNotOnTheNextRow",
+                  form_with("  |  [a___]\n  |\n  |  [b___]", " 2 a A - 15-18\n 3 b A + 19-22\n"),
+                  12, "on the next row, at the same column and as wide"},
+        BadSource{"ContinuationOfAnotherWidth",
+                  form_with("  |  [a___]\n  |  [b__]", " 2 a A - 15-18\n 3 b A + 19-21\n"), 11,
+                  "mark it -"},
+        BadSource{"ContinuationFirstInItsGroup", form_with("  |  [a___]", " 2 a A + 15-18\n"), 9,
+                  "first field of its group"},
+        BadSource{"ContinuationOfANumber",
+                  form_with("  |  [a___]\n  |  [b___]", " 2 a N - 15-18\n 3 b N + 19-22\n"), 11,
+                  "must both be text"},
         // Storage.
         BadSource{"PastTheHistoryRecord", form_with("  |  [n___]", " 2 n A - 126-129\n"), 9,
                   "outside its record"},
