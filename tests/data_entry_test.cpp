@@ -86,6 +86,31 @@ TEST_F(WholeHistory, TheMainMenuSaysTheChangesWereSaved) {
   }
 }
 
+// A refusal while a page is updated asks for a key on the page menu's row:
+// the row is cleared for it, and the menu stands again after the key.
+TEST_F(WholeHistory, ARefusalOverThePageMenuClearsItsRowFirst) {
+  ASSERT_EQ(run_->result.status, 0);
+  // The training page from the section list, Update, a letter in the year.
+  const HeadlessRun refused = run_headless(*home_,
+                                           "<Space>CS<Enter>C"
+                                           "A"
+                                           "A<Down><Down><Down><Down><Enter>"
+                                           "Ux<Enter>k05<End>"
+                                           "Q<Up><Enter>QQ");
+  ASSERT_EQ(refused.result.status, 0) << refused.result.error_output;
+  const std::vector<Snapshot> snapshots = parse_snapshots(refused.screens);
+  const std::string prompt = std::string(26, ' ') + "Press any key to continue";
+  const auto asked = std::find_if(snapshots.begin(), snapshots.end(), [&](const Snapshot& s) {
+    return s.rows.size() >= 23 && s.rows[22].find("Numeric") != std::string::npos;
+  });
+  ASSERT_NE(asked, snapshots.end()) << screen_text(snapshots.back());
+  EXPECT_EQ(asked->rows[21].substr(0, asked->rows[21].find_last_not_of(' ') + 1), prompt)
+      << screen_text(*asked);
+  ASSERT_NE(asked + 1, snapshots.end());
+  EXPECT_NE((asked + 1)->rows[21].find("Forward Page"), std::string::npos)
+      << screen_text(*(asked + 1));
+}
+
 // One record per group typed, in the order the pages were left; the index
 // holds them sorted by key.
 TEST_F(WholeHistory, TheHistoryFileHoldsEveryGroupTyped) {
@@ -302,6 +327,45 @@ TEST_F(WholeHistory, AReopenedHistoryShowsAndPrintsWhatWasSaved) {
   EXPECT_NE(printed.find(" Data Entry "), std::string::npos) << printed;
   EXPECT_NE(printed.find("  05    First aid course"), std::string::npos) << printed;
   EXPECT_NE(printed.find("TYPING"), std::string::npos) << printed;
+}
+
+// Duties typed as one sentence over the three lines they take: every line
+// holds whole words, in the saved record and in the composed résumé.
+TEST(WrappedDuties, EveryLineHoldsWholeWordsSavedAndComposed) {
+  const std::string sentence =
+      "Ran the billing office of fourteen hospitals, chose and installed new billing "
+      "software, trained twelve clerks in its use and renegotiated every vendor contract.";
+  const std::vector<std::string> lines = {
+      "Ran the billing office of fourteen hospitals, chose and",
+      "installed new billing software, trained twelve clerks in",
+      "its use and renegotiated every vendor contract."};
+  ScratchDirectory home;
+  TypedHistory history;
+  history.present_duties = sentence;
+  const HeadlessRun typed = run_headless(home, whole_history_keys(history));
+  ASSERT_EQ(typed.result.status, 0) << typed.result.error_output;
+
+  // The first line ends the first duties record; the other two fill the next.
+  const auto field = [](const std::string& text) {
+    return text + std::string(57 - text.size(), ' ');
+  };
+  const std::string stored = read_file(home.path() / "home" / "A" / "LEE.OMN");
+  EXPECT_NE(stored.find(field(lines[0])), std::string::npos);
+  EXPECT_NE(stored.find(field(lines[1]) + field(lines[2])), std::string::npos);
+
+  // Title, Continue, LEE, the catalogs; the standard résumé exported as LEE.RES.
+  const HeadlessRun composed = run_headless(home,
+                                            "<Space>CS<Enter>C"
+                                            "PSUYC"
+                                            "QYlee<Enter><Space>"
+                                            "QQ");
+  ASSERT_EQ(composed.result.status, 0) << composed.result.error_output;
+  const std::string resume = read_file(home.path() / "home" / "A" / "LEE.RES");
+  for (const std::string& line : lines) {
+    EXPECT_NE(resume.find("\n" + std::string(15, ' ') + line + ' '), std::string::npos)
+        << line << "\n"
+        << resume;
+  }
 }
 
 }  // namespace

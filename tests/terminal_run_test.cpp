@@ -7,6 +7,9 @@
 
 #include <filesystem>
 #include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
 
 #include "platform/curses/test_support/tmux_pane.h"
 #include "records/test_support/sample_person.h"
@@ -153,6 +156,52 @@ TEST_F(TerminalRun, AHistoryTypedSavedAndReopened) {
   ASSERT_NO_FATAL_FAILURE(step("Q", "Personal History Sections List", true));
   pane_->send_keys("Up");
   ASSERT_NO_FATAL_FAILURE(step("Enter", "Add/Update Personal History"));
+  ASSERT_NO_FATAL_FAILURE(step("Q", "Main Menu", true));
+  ASSERT_NO_FATAL_FAILURE(step("Q", "VOCATO-EXIT 0", true));
+}
+
+// Duties typed as one sentence in a real terminal go on from line to line
+// with whole words on each.
+TEST_F(TerminalRun, ASentenceTypedAcrossTheDutiesLinesKeepsItsWords) {
+  start();
+  ASSERT_NO_FATAL_FAILURE(step("", "Press any key to continue"));
+  ASSERT_NO_FATAL_FAILURE(make_person("Ann Lee", "LEE"));
+  ASSERT_NO_FATAL_FAILURE(step("A", "Vocato!  Add/Update", true));
+  ASSERT_NO_FATAL_FAILURE(step("A", "DEMOGRAPHICS", true));
+  // Past the pages of sections 1 to 6 to the present position.
+  ASSERT_NO_FATAL_FAILURE(step(std::string(14, 'F'), "PRESENT POSITION, PAGE 1 OF 2", true));
+  pane_->send_keys("U0319Office manager", true);
+  pane_->send_keys("Enter");
+  pane_->send_keys("Acme Supply", true);
+  // Street to extension left blank, then contact, hours, people, type, supervision.
+  for (int k = 0; k < 8; ++k) pane_->send_keys("Enter");
+  pane_->send_keys("Y4003", true);
+  pane_->send_keys("13", true);
+  pane_->send_keys(
+      "Ran the billing office of fourteen hospitals, chose and installed new billing software, "
+      "trained twelve clerks in its use and renegotiated every vendor contract.",
+      true);
+  ASSERT_NO_FATAL_FAILURE(step("End", "Forward Page"));
+  ASSERT_TRUE(pane_->wait_for_text("vendor contract.")) << pane_->screen_text();
+  std::vector<std::string> rows;
+  std::istringstream screen(pane_->screen_text());
+  for (std::string row; std::getline(screen, row);) rows.push_back(row);
+  ASSERT_GE(rows.size(), 18u) << pane_->screen_text();
+  const auto duties_line = [&](std::size_t row) {
+    const std::string& text = rows[row - 1];
+    std::string line = text.size() > 12 ? text.substr(12, 57) : std::string();
+    line.erase(line.find_last_not_of(' ') + 1);
+    return line;
+  };
+  EXPECT_EQ(duties_line(16), "Ran the billing office of fourteen hospitals, chose and")
+      << pane_->screen_text();
+  EXPECT_EQ(duties_line(17), "installed new billing software, trained twelve clerks in");
+  EXPECT_EQ(duties_line(18), "its use and renegotiated every vendor contract.");
+
+  ASSERT_NO_FATAL_FAILURE(step("Q", "Personal History Sections List", true));
+  pane_->send_keys("Up");
+  ASSERT_NO_FATAL_FAILURE(step("Enter", "Save/Abort Menu"));
+  ASSERT_NO_FATAL_FAILURE(step("A", "Add/Update Personal History", true));
   ASSERT_NO_FATAL_FAILURE(step("Q", "Main Menu", true));
   ASSERT_NO_FATAL_FAILURE(step("Q", "VOCATO-EXIT 0", true));
 }

@@ -12,6 +12,8 @@ struct TypedHistory {
   std::string after_email = "<Enter>F041768F";  // sex F, born 04/17/68
   // The concurrent position's skill, with the answer to any question it asks.
   std::string concurrent_skill = "teaching";
+  // The present position's duties, typed as one text from their first line.
+  std::string present_duties = "Ran the office";
 };
 
 // The keys of a first run that makes "Ann Lee" (LEE) and types her whole
@@ -41,7 +43,10 @@ inline std::string whole_history_keys(const TypedHistory& history = {}) {
       "U0319Office manager<Enter>Acme Supply<Enter>12 Elm Street<Enter>Springfield<Enter>IL"
       "62701<Enter>Pat Smith<Enter>2175550100"
       "12<Enter>Y4003"
-      "13Ran the office<End>F"
+      "13";
+  keys += history.present_duties;
+  keys +=
+      "<End>F"
       "Ubudgeting<Enter>typing<End>F"
       // 9 Concurrent positions
       "U0120<Enter><Enter>Bookkeeper<Enter>Night School<Enter>";
