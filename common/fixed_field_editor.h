@@ -67,7 +67,8 @@ struct FixedFieldEnd {
 
 // RETURN, Up, Down, End, Ctrl-A and Ctrl-F end the editing, and so does
 // typing into the last position. Typed characters overwrite, Left and Right
-// move, Backspace moves back and blanks; every other key is ignored. Echoes
+// move, Backspace moves back and blanks (or ends the edit on the first
+// position, when the policy says so); every other key is ignored. Echoes
 // in the policy's colours; leaves the normal colours set and, unless the
 // policy keeps it, the cursor hidden.
 FixedFieldEnd edit_fixed_field(ScreenWriter& writer, platform::KeySource& keys,
