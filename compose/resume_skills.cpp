@@ -13,6 +13,9 @@ ResumeSkills::ResumeSkills(ErrorGuard& guard, platform::RecordFile index,
   guard_.step([&] { skills_.emplace(records::SkillTable::counted(table_, index_)); });
 }
 
+ResumeSkills::ResumeSkills(ErrorGuard& guard, const records::PersonSkills& person)
+    : guard_(guard), skills_(person.table()) {}
+
 long ResumeSkills::record_of_code(std::int16_t code) const {
   long record = 0;
   if (skills_) guard_.step([&] { record = skills_->record_of_code(code); });

@@ -7,6 +7,7 @@
 
 #include "common/error_guard.h"
 #include "platform/record_file.h"
+#include "records/person_skills.h"
 #include "records/skill_table.h"
 
 namespace vocato::compose {
@@ -18,6 +19,9 @@ class ResumeSkills {
  public:
   // Either file may be closed (its open was skipped): then no skill is found.
   ResumeSkills(ErrorGuard& guard, platform::RecordFile index, platform::RecordFile table);
+  // The table a person's run would build, held in memory by `person`,
+  // which must outlive this object.
+  ResumeSkills(ErrorGuard& guard, const records::PersonSkills& person);
   ResumeSkills(const ResumeSkills&) = delete;
   ResumeSkills& operator=(const ResumeSkills&) = delete;
 

@@ -12,11 +12,11 @@
 #include "interchange/document_import.h"
 #include "interchange/form_sections.h"
 #include "interchange/json_input.h"
-#include "interchange/person_skills.h"
 #include "interchange/typed_save.h"
 #include "platform/test_support/fuzz_check.h"
 #include "records/header_record.h"
 #include "records/history_record.h"
+#include "records/person_skills.h"
 
 namespace {
 
@@ -44,7 +44,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         interchange::parse_document(bytes, limits), disk.layouts, 2026, report);
     std::array<std::string, records::user_catalog_size> blank;
     blank.fill(std::string(records::skill_name_length, ' '));
-    interchange::PersonSkills skills(disk.drives, 'B', history.catalogs, blank);
+    records::PersonSkills skills(disk.drives, 'B', history.catalogs, blank);
     const records::SavedPerson saved =
         interchange::save_typed_history(history, disk.forms, disk.layouts, skills, 2026, report);
     testing::fuzz_require(saved.header_file.size() == records::HeaderRecord::size,

@@ -4,9 +4,9 @@
 #include "interchange/form_sections.h"
 #include "interchange/json_resume_export.h"
 #include "interchange/letter_fold.h"
-#include "interchange/person_skills.h"
 #include "platform/cp437.h"
 #include "records/dates.h"
+#include "records/person_skills.h"
 #include "records/skill_files.h"
 
 namespace vocato::interchange {
@@ -36,8 +36,8 @@ std::string file_name_from(std::string_view person_name) {
 ExportResult export_person(platform::Drives& drives, const ExportRequest& request) {
   const FormLayouts layouts(read_forms(drives));
   const PersonOnFile person = read_person(drives, request.data_drive, request.file_name);
-  const PersonSkills skills(drives, request.data_drive, catalog_codes_of(person.header),
-                            person.user_catalog);
+  const records::PersonSkills skills(drives, request.data_drive,
+                                     records::catalog_codes_of(person.header), person.user_catalog);
   ExportedDocument exported =
       export_document(layouts, person, skills, records::stored_today(request.now));
   for (const std::string& code : skills.missing_catalogs()) {

@@ -13,8 +13,8 @@ using nlohmann::ordered_json;
 
 class ItemWriter {
  public:
-  ItemWriter(const EntryFields& fields, const PersonSkills& skills, const std::string& where,
-             ordered_json& item, ExportNotes& notes)
+  ItemWriter(const EntryFields& fields, const records::PersonSkills& skills,
+             const std::string& where, ordered_json& item, ExportNotes& notes)
       : fields_(fields), skills_(skills), where_(where), item_(item), notes_(notes) {}
 
   void write(const Binding& binding) {
@@ -153,7 +153,7 @@ class ItemWriter {
   }
 
   const EntryFields& fields_;
-  const PersonSkills& skills_;
+  const records::PersonSkills& skills_;
   const std::string& where_;
   ordered_json& item_;
   ExportNotes& notes_;
@@ -173,7 +173,7 @@ std::string joined_lines(const std::vector<std::string>& lines) {
 }
 
 void export_bindings(std::span<const Binding> bindings, const EntryFields& fields,
-                     const PersonSkills& skills, const std::string& where,
+                     const records::PersonSkills& skills, const std::string& where,
                      nlohmann::ordered_json& item, ExportNotes& notes) {
   ItemWriter writer(fields, skills, where, item, notes);
   for (const Binding& binding : bindings) writer.write(binding);

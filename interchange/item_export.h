@@ -7,8 +7,8 @@
 #include <nlohmann/json.hpp>
 
 #include "interchange/field_bindings.h"
-#include "interchange/person_skills.h"
 #include "interchange/stored_entries.h"
+#include "records/person_skills.h"
 
 namespace vocato::interchange {
 
@@ -22,7 +22,7 @@ using ExportNotes = std::vector<std::string>;
 // years, skills by name. Blank fields give no property. `where` names the
 // item in the notes ("/work/2").
 void export_bindings(std::span<const Binding> bindings, const EntryFields& fields,
-                     const PersonSkills& skills, const std::string& where,
+                     const records::PersonSkills& skills, const std::string& where,
                      nlohmann::ordered_json& item, ExportNotes& notes);
 
 // The lines of text fields as one paragraph: each line without its padding,

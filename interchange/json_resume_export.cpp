@@ -64,8 +64,8 @@ void own_object_last(ordered_json& item) {
 
 class DocumentWriter {
  public:
-  DocumentWriter(const FormLayouts& layouts, const PersonOnFile& person, const PersonSkills& skills,
-                 std::int16_t today)
+  DocumentWriter(const FormLayouts& layouts, const PersonOnFile& person,
+                 const records::PersonSkills& skills, std::int16_t today)
       : layouts_(layouts), person_(person), skills_(skills), today_(today) {}
 
   ExportedDocument write() {
@@ -214,7 +214,8 @@ class DocumentWriter {
   ordered_json own_settings() {
     ordered_json own = ordered_json::object();
     ordered_json catalogs = ordered_json::array();
-    for (const std::string& code : catalog_codes_of(person_.header)) catalogs.push_back(code);
+    for (const std::string& code : records::catalog_codes_of(person_.header))
+      catalogs.push_back(code);
     if (!catalogs.empty()) own["catalogs"] = std::move(catalogs);
     ordered_json user = ordered_json::array();
     for (const std::string& slot : person_.user_catalog) {
@@ -227,20 +228,12 @@ class DocumentWriter {
 
   const FormLayouts& layouts_;
   const PersonOnFile& person_;
-  const PersonSkills& skills_;
+  const records::PersonSkills& skills_;
   std::int16_t today_;
   ExportNotes notes_;
 };
 
 }  // namespace
-
-std::vector<std::string> catalog_codes_of(const records::HeaderRecord& header) {
-  std::vector<std::string> codes;
-  for (int g = 1; g <= records::HeaderRecord::catalog_codes.count; ++g) {
-    if (header.catalog_code_value(g) != 0) codes.push_back(header.catalog_code(g));
-  }
-  return codes;
-}
 
 PersonOnFile read_person(platform::Drives& drives, char data_drive, std::string_view file_name) {
   platform::recover_interrupted_commits(drives, data_drive);
@@ -288,7 +281,7 @@ PersonOnFile read_person(platform::Drives& drives, char data_drive, std::string_
 }
 
 ExportedDocument export_document(const FormLayouts& layouts, const PersonOnFile& person,
-                                 const PersonSkills& skills, std::int16_t today) {
+                                 const records::PersonSkills& skills, std::int16_t today) {
   return DocumentWriter(layouts, person, skills, today).write();
 }
 

@@ -10,11 +10,11 @@
 
 #include "interchange/form_sections.h"
 #include "interchange/item_export.h"
-#include "interchange/person_skills.h"
 #include "interchange/stored_entries.h"
 #include "platform/drives.h"
 #include "records/catalog_slot.h"
 #include "records/header_record.h"
+#include "records/person_skills.h"
 
 namespace vocato::interchange {
 
@@ -35,9 +35,6 @@ struct PersonOnFile {
 // from the history. Disk failures throw PlatformError.
 PersonOnFile read_person(platform::Drives& drives, char data_drive, std::string_view file_name);
 
-// The catalog codes a person's header names, in order, blanks left out.
-std::vector<std::string> catalog_codes_of(const records::HeaderRecord& header);
-
 // The person's history as a JSON Resume document: `basics` (name, e-mail,
 // phones, address, the objective notes as `summary`), `work` (the present,
 // concurrent, past and additional past positions, in that order),
@@ -52,7 +49,7 @@ struct ExportedDocument {
   ExportNotes notes;
 };
 ExportedDocument export_document(const FormLayouts& layouts, const PersonOnFile& person,
-                                 const PersonSkills& skills, std::int16_t today);
+                                 const records::PersonSkills& skills, std::int16_t today);
 
 // The document as the export writes it: UTF-8, indented by two spaces, with
 // a line end after the last brace.

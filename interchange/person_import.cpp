@@ -6,12 +6,12 @@
 #include "interchange/interchange.h"
 #include "interchange/json_input.h"
 #include "interchange/json_resume_export.h"
-#include "interchange/person_skills.h"
 #include "interchange/typed_save.h"
 #include "platform/dos_name.h"
 #include "platform/file_commit.h"
 #include "records/new_person_files.h"
 #include "records/person_files.h"
+#include "records/person_skills.h"
 #include "records/skill_files.h"
 
 namespace vocato::interchange {
@@ -66,7 +66,7 @@ ImportResult import_person(platform::Drives& drives, const ImportRequest& reques
   catalogs.erase(std::unique(catalogs.begin(), catalogs.end()), catalogs.end());
   std::array<std::string, records::user_catalog_size> blank_catalog;
   blank_catalog.fill(std::string(records::skill_name_length, ' '));
-  PersonSkills skills(drives, request.data_drive, catalogs, blank_catalog);
+  records::PersonSkills skills(drives, request.data_drive, catalogs, blank_catalog);
   for (const std::string& code : skills.missing_catalogs()) {
     report.add("/meta/vocato/catalogs", "left out: drive " + drive_text(request.data_drive) +
                                             " has no " + records::catalog_base_name(code));

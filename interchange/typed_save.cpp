@@ -29,7 +29,7 @@ using history::PageState;
 class FormsTypist {
  public:
   FormsTypist(const TypedHistory& history, const records::ScreenDefinitions& forms,
-              const FormLayouts& layouts, PersonSkills& skills, int clock_year,
+              const FormLayouts& layouts, records::PersonSkills& skills, int clock_year,
               ImportReport& report)
       : history_(history),
         forms_(forms),
@@ -160,7 +160,7 @@ class FormsTypist {
   const TypedHistory& history_;
   const records::ScreenDefinitions& forms_;
   const FormLayouts& layouts_;
-  PersonSkills& skills_;
+  records::PersonSkills& skills_;
   int clock_year_;
   ImportReport& report_;
   history::EntrySession session_;
@@ -172,7 +172,7 @@ class FormsTypist {
 
 records::SavedPerson save_typed_history(const TypedHistory& history,
                                         const records::ScreenDefinitions& forms,
-                                        const FormLayouts& layouts, PersonSkills& skills,
+                                        const FormLayouts& layouts, records::PersonSkills& skills,
                                         int clock_year, ImportReport& report) {
   return FormsTypist(history, forms, layouts, skills, clock_year, report).save();
 }

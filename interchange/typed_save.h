@@ -2,9 +2,9 @@
 
 #include "interchange/form_sections.h"
 #include "interchange/import_report.h"
-#include "interchange/person_skills.h"
 #include "interchange/typed_history.h"
 #include "records/new_person_files.h"
+#include "records/person_skills.h"
 #include "records/screen_definitions.h"
 
 namespace vocato::interchange {
@@ -19,7 +19,7 @@ namespace vocato::interchange {
 // of two-digit years.
 records::SavedPerson save_typed_history(const TypedHistory& history,
                                         const records::ScreenDefinitions& forms,
-                                        const FormLayouts& layouts, PersonSkills& skills,
+                                        const FormLayouts& layouts, records::PersonSkills& skills,
                                         int clock_year, ImportReport& report);
 
 }  // namespace vocato::interchange

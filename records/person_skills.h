@@ -9,9 +9,13 @@
 #include "platform/drives.h"
 #include "platform/record_file.h"
 #include "records/catalog_slot.h"
+#include "records/header_record.h"
 #include "records/skill_table.h"
 
-namespace vocato::interchange {
+namespace vocato::records {
+
+// The catalog codes a person's header names, in order, blanks left out.
+std::vector<std::string> catalog_codes_of(const HeaderRecord& header);
 
 // The skills a person's history can name: the working skill table the
 // person's run would build (the base set, the person's catalogs that are on
@@ -24,11 +28,11 @@ class PersonSkills {
   // Failures throw PlatformError.
   PersonSkills(platform::Drives& drives, char skill_drive,
                const std::vector<std::string>& catalog_codes,
-               const std::array<std::string, records::user_catalog_size>& user_catalog);
+               const std::array<std::string, user_catalog_size>& user_catalog);
   PersonSkills(const PersonSkills&) = delete;
   PersonSkills& operator=(const PersonSkills&) = delete;
 
-  const records::SkillTable& table() const { return table_; }
+  const SkillTable& table() const { return table_; }
   // The catalogs read, in the order given, and those the drive lacks.
   const std::vector<std::string>& catalogs() const { return catalogs_; }
   const std::vector<std::string>& missing_catalogs() const { return missing_; }
@@ -43,7 +47,7 @@ class PersonSkills {
   std::optional<std::string> name_of(std::int16_t code) const;
 
   // The user-catalog slot names, 20 characters each.
-  std::array<std::string, records::user_catalog_size> user_catalog() const;
+  std::array<std::string, user_catalog_size> user_catalog() const;
   // The first free user-catalog slot (1-10).
   std::optional<int> free_user_slot() const;
   // Puts `name` into user-catalog slot k (code 32000 + k), in memory.
@@ -55,9 +59,9 @@ class PersonSkills {
 
   platform::RecordFile table_file_;
   platform::RecordFile index_file_;
-  records::SkillTable table_;
+  SkillTable table_;
   std::vector<std::string> catalogs_;
   std::vector<std::string> missing_;
 };
 
-}  // namespace vocato::interchange
+}  // namespace vocato::records
