@@ -78,6 +78,129 @@ CommandLine parse_interchange(Command command, const std::vector<std::string>& a
   return line;
 }
 
+std::vector<std::string> skill_names(const std::string& list) {
+  std::vector<std::string> names;
+  std::size_t start = 0;
+  for (;;) {
+    const std::size_t comma = list.find(',', start);
+    std::string name = list.substr(start, comma == std::string::npos ? comma : comma - start);
+    const auto first = name.find_first_not_of(' ');
+    const auto last = name.find_last_not_of(' ');
+    if (first == std::string::npos) throw std::invalid_argument("--skills has an empty name");
+    names.push_back(name.substr(first, last - first + 1));
+    if (comma == std::string::npos) break;
+    start = comma + 1;
+  }
+  if (names.size() > 3) throw std::invalid_argument("--skills names at most three skills");
+  return names;
+}
+
+int parse_format(const std::string& text) {
+  if (text == "standard") return 1;
+  if (text == "accomplishments") return 2;
+  if (text == "targeted") return 3;
+  throw std::invalid_argument("--format wants standard, accomplishments or targeted, not " +
+                              quoted(text));
+}
+
+unsigned parse_jobs(const std::string& text) {
+  unsigned jobs = 0;
+  char tail = 0;
+  if (std::sscanf(text.c_str(), "%u%c", &jobs, &tail) != 1 || jobs < 1 || jobs > 1024 ||
+      text.front() == '-' || text.front() == '+') {
+    throw std::invalid_argument("--jobs wants a number from 1 to 1024, not " + quoted(text));
+  }
+  return jobs;
+}
+
+// A file name's extension in lower case, "" when it has none.
+std::string extension_of_file(const std::string& file) {
+  const auto dot = file.find_last_of('.');
+  if (dot == std::string::npos || file.find('/', dot) != std::string::npos) return "";
+  std::string extension = file.substr(dot + 1);
+  for (char& c : extension)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return extension == "html" ? "htm" : extension;
+}
+
+bool is_resume_kind(const std::string& kind) {
+  return kind == "res" || kind == "txt" || kind == "md" || kind == "htm";
+}
+
+void check_resume(CommandLine& line, const std::optional<std::string>& kind) {
+  ResumeOptions& resume = line.resume;
+  if ((!resume.skills.empty() || resume.job_ad) && resume.format != 3)
+    throw std::invalid_argument("--skills and --job-ad need --format targeted");
+  if (!resume.skills.empty() && resume.job_ad)
+    throw std::invalid_argument("--skills and --job-ad cannot be given together");
+  if (resume.all) {
+    if (line.person || line.out_file)
+      throw std::invalid_argument("resume --all takes --out-dir, not --person or --out");
+    if (!kind) throw std::invalid_argument("resume --all needs --to");
+    if (!resume.out_dir) throw std::invalid_argument("resume --all needs --out-dir");
+  } else {
+    if (resume.out_dir || resume.jobs != 0)
+      throw std::invalid_argument("--out-dir and --jobs go with --all");
+    if (line.drive == 0) throw std::invalid_argument("resume needs --drive");
+    if (!line.person) throw std::invalid_argument("resume needs --person");
+  }
+  if (kind) {
+    resume.kind = *kind;
+  } else if (line.out_file && line.out_file != "-") {
+    const std::string extension = extension_of_file(*line.out_file);
+    if (is_resume_kind(extension)) resume.kind = extension;
+  }
+  if (!is_resume_kind(resume.kind))
+    throw std::invalid_argument("--to wants res, txt, md or htm, not " + quoted(resume.kind));
+}
+
+CommandLine parse_resume(const std::vector<std::string>& arguments) {
+  CommandLine line;
+  line.command = Command::resume;
+  std::optional<std::string> kind;
+  for (std::size_t i = 1; i < arguments.size(); ++i) {
+    const std::string& option = arguments[i];
+    const auto value = [&] { return value_after(arguments, i); };
+    if (option == "--home") {
+      line.home = value();
+    } else if (option == "--drive") {
+      line.drive = parse_drive(value());
+    } else if (option == "--person") {
+      line.person = value();
+    } else if (option == "--format") {
+      line.resume.format = parse_format(value());
+    } else if (option == "--skills") {
+      line.resume.skills = skill_names(value());
+    } else if (option == "--job-ad") {
+      line.resume.job_ad = value();
+    } else if (option == "--objective") {
+      const std::string objective = value();
+      if (objective != "career" && objective != "job")
+        throw std::invalid_argument("--objective wants career or job, not " + quoted(objective));
+      line.resume.job_objective = objective == "job";
+    } else if (option == "--to") {
+      kind = value();
+    } else if (option == "--out") {
+      line.out_file = value();
+    } else if (option == "--clock") {
+      line.clock = parse_clock(value());
+    } else if (option == "--all") {
+      line.resume.all = true;
+    } else if (option == "--out-dir") {
+      line.resume.out_dir = value();
+    } else if (option == "--jobs") {
+      line.resume.jobs = parse_jobs(value());
+    } else if (option == "--help" || option == "-h") {
+      line.help = true;
+    } else {
+      throw std::invalid_argument("unknown option " + platform::excerpt_for_message(option) +
+                                  " of resume");
+    }
+  }
+  if (!line.help) check_resume(line, kind);
+  return line;
+}
+
 }  // namespace
 
 std::string usage_text() {
@@ -85,7 +208,14 @@ std::string usage_text() {
          "       vocato --home DIR --keys FILE [--screens FILE] [--attrs] [--clock \"YYYY-MM-DD "
          "HH:MM:SS\"]\n"
          "       vocato export [--home DIR] --drive X --person NAME [--out FILE]\n"
-         "       vocato import [--home DIR] --drive X --file FILE.json [--person NAME]\n";
+         "       vocato import [--home DIR] --drive X --file FILE.json [--person NAME]\n"
+         "       vocato resume [--home DIR] --drive X --person NAME\n"
+         "                     [--format standard|accomplishments|targeted]\n"
+         "                     [--skills \"NAME,NAME,NAME\"] [--job-ad FILE] [--objective "
+         "career|job]\n"
+         "                     [--to res|txt|md|htm] [--out FILE|-] [--clock \"YYYY-MM-DD "
+         "HH:MM:SS\"]\n"
+         "       vocato resume [--home DIR] --all [--drive X] --to KIND --out-dir DIR [--jobs N]\n";
 }
 
 CommandLine parse_command_line(const std::vector<std::string>& arguments) {
@@ -93,6 +223,7 @@ CommandLine parse_command_line(const std::vector<std::string>& arguments) {
     return parse_interchange(Command::export_history, arguments);
   if (!arguments.empty() && arguments.front() == "import")
     return parse_interchange(Command::import_history, arguments);
+  if (!arguments.empty() && arguments.front() == "resume") return parse_resume(arguments);
   CommandLine line;
   for (std::size_t i = 0; i < arguments.size(); ++i) {
     const std::string& option = arguments[i];

@@ -9,8 +9,21 @@
 namespace vocato::app {
 
 // What the vocato command does: run the system, or write a person's history
-// as a JSON Resume document, or make a new person from one.
-enum class Command { run, export_history, import_history };
+// as a JSON Resume document, or make a new person from one, or compose
+// résumés without the menus.
+enum class Command { run, export_history, import_history, resume };
+
+// resume: what to compose, and where it goes.
+struct ResumeOptions {
+  int format = 1;                      // 1 standard, 2 accomplishments, 3 targeted
+  std::vector<std::string> skills;     // --skills, at most three
+  std::optional<std::string> job_ad;   // --job-ad FILE
+  bool job_objective = false;          // --objective job
+  std::string kind = "res";            // --to, or from --out's extension
+  bool all = false;                    // every person of the drive(s)
+  std::optional<std::string> out_dir;  // --all: where the files go
+  unsigned jobs = 0;                   // --all: at a time; 0 for the number of cores
+};
 
 // The options of the vocato command.
 struct CommandLine {
@@ -27,6 +40,7 @@ struct CommandLine {
   std::optional<std::string> person;     // the person's file name
   std::optional<std::string> out_file;   // export: the document, else standard output
   std::optional<std::string> json_file;  // import: the document
+  ResumeOptions resume;
 };
 
 // Parses the arguments (without the program name): the options of a run, or

@@ -8,6 +8,7 @@
 
 #include "app/command_line.h"
 #include "app/interchange_commands.h"
+#include "app/resume_command.h"
 #include "app/open_home.h"
 #include "app/program_table.h"
 #include "common/program.h"
@@ -146,6 +147,7 @@ int main(int argc, char** argv) {
     keys = read_key_script(*line.keys_file);
     if (!keys) return exit_bad_usage;
   }
+  if (line.command == app::Command::resume) return app::run_resume(line);
   if (line.command != app::Command::run) return app::run_interchange(line);
   const fs::path home = line.home ? fs::path(*line.home) : platform::default_home_directory();
   platform::report_file_size_limit_as_error();

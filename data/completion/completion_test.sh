@@ -49,13 +49,16 @@ if [[ $registered != "complete -F _vocato vocato" ]]; then
 fi
 
 # Commands and options.
-complete_line $'export\nimport' vocato ""
+complete_line $'export\nimport\nresume' vocato ""
 complete_line "export" vocato ex
 complete_line "--version" vocato --v
 complete_line $'--home\n--drive\n--file\n--person\n--clock\n--help' vocato import --
 complete_line "--out" vocato export --home "$home" --o
 complete_line "" vocato import --o
 complete_line "" vocato --clock ""
+complete_line $'--out\n--out-dir' vocato resume --ou
+complete_line "targeted" vocato resume --format t
+complete_line $'md' vocato resume --to m
 
 # Drive letters, either case.
 complete_line $'A\nB\nC\nD\nE' vocato export --drive ""

@@ -27,7 +27,7 @@ while IFS= read -r form; do
     form=${form#usage: }
     form=${form#"${form%%[! ]*}"}
     grep -qF -- "$form" "$readme" || fail "README does not show the form: $form"
-    command=$(awk '$2 !~ /^[-[]/ { print $2 }' <<<"$form")
+    command=$(awk '$1 == "vocato" && $2 !~ /^[-[]/ { print $2 }' <<<"$form")
     if [[ -n $command ]]; then
         grep -qx "\.It Cm $command.*" "$manual" || fail "the manual page has no item for $command"
     fi
