@@ -9,7 +9,7 @@
 namespace vocato::compose {
 
 // The largest job ad read: an ad is a page or two, never more than this.
-inline constexpr std::size_t job_ad_limit = 1024 * 1024;
+inline constexpr std::size_t job_ad_limit = std::size_t{1024} * 1024;
 
 // A skill of the person's working table, as the ad is searched for it.
 struct AdSkill {
