@@ -191,9 +191,9 @@ ComposedRequest compose_request(platform::Drives& drives, const ResumeRequest& r
                               person.history_file(PersonFile::history));
   history::SkillTally tally = resume_tally(person.header(), skills, request.today);
 
-  const ResumeFormat& format = resume_format(request.format);
+  const ResumeFormat& format = resume_formats()[static_cast<std::size_t>(request.format - 1)];
   std::optional<TargetedReferences> targeted;
-  if (format.targeted()) {
+  if (format.targeted) {
     if (request.job_ad) {
       targeted = from_job_ad(*request.job_ad, table, tally, composed.report);
     } else if (!request.skill_names.empty()) {

@@ -17,7 +17,7 @@ namespace vocato::compose {
 struct ResumeRequest {
   char data_drive = 'B';
   std::string file_name;  // the person's, upper case
-  int format = 1;
+  int format = 1;  // its place in the formats table, from 1
   std::vector<std::string> skill_names;  // UTF-8 or PC set, as typed
   std::optional<std::string> job_ad;     // the ad's bytes
   ObjectiveHeading objective = ObjectiveHeading::career;
