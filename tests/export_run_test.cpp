@@ -69,6 +69,7 @@ TEST_F(ExportRun, EveryKindUnderOneNameAndTheClosingScreenNamesThem) {
   EXPECT_NE(closing.find("/home/A"), std::string::npos) << "the data drive's directory";
 
   std::vector<std::string> expected;
+  expected.reserve(every_kind.size());
   for (const std::string& extension : every_kind) expected.push_back("LEE." + extension);
   std::sort(expected.begin(), expected.end());
   EXPECT_EQ(drive_files(), expected);
@@ -91,7 +92,7 @@ TEST_F(ExportRun, EveryKindUnderOneNameAndTheClosingScreenNamesThem) {
   EXPECT_TRUE(text.starts_with("LEE B. EXAMPLE\n")) << text.substr(0, 100);
   EXPECT_NE(text.find("\nEXPERIENCE\n"), std::string::npos);
   EXPECT_NE(text.find("\nSKILLS\n"), std::string::npos);
-  EXPECT_EQ(text.find("\r"), std::string::npos);
+  EXPECT_EQ(text.find('\r'), std::string::npos);
 }
 
 TEST_F(ExportRun, ReplacingAskedForThenRefusedKeepsTheOldFiles) {
