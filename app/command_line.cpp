@@ -113,18 +113,14 @@ unsigned parse_jobs(const std::string& text) {
   return jobs;
 }
 
-// A file name's extension in lower case, "" when it has none.
-std::string extension_of_file(const std::string& file) {
+// The kind a file name's extension names (".pdf", ".HTM", ".html" ...).
+std::optional<platform::ExportKind> kind_of_file(const std::string& file) {
   const auto dot = file.find_last_of('.');
-  if (dot == std::string::npos || file.find('/', dot) != std::string::npos) return "";
+  if (dot == std::string::npos || file.find('/', dot) != std::string::npos) return std::nullopt;
   std::string extension = file.substr(dot + 1);
   for (char& c : extension)
     if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  return extension == "html" ? "htm" : extension;
-}
-
-bool is_resume_kind(const std::string& kind) {
-  return kind == "res" || kind == "txt" || kind == "md" || kind == "htm";
+  return platform::export_kind_named(extension == "html" ? "htm" : extension);
 }
 
 void check_resume(CommandLine& line, const std::optional<std::string>& kind) {
@@ -145,13 +141,13 @@ void check_resume(CommandLine& line, const std::optional<std::string>& kind) {
     if (!line.person) throw std::invalid_argument("resume needs --person");
   }
   if (kind) {
-    resume.kind = *kind;
+    const std::optional<platform::ExportKind> named = platform::export_kind_named(*kind);
+    if (!named)
+      throw std::invalid_argument("--to wants res, pdf, htm, md or txt, not " + quoted(*kind));
+    resume.kind = *named;
   } else if (line.out_file && line.out_file != "-") {
-    const std::string extension = extension_of_file(*line.out_file);
-    if (is_resume_kind(extension)) resume.kind = extension;
+    resume.kind = kind_of_file(*line.out_file).value_or(platform::ExportKind::res);
   }
-  if (!is_resume_kind(resume.kind))
-    throw std::invalid_argument("--to wants res, txt, md or htm, not " + quoted(resume.kind));
 }
 
 CommandLine parse_resume(const std::vector<std::string>& arguments) {
@@ -213,7 +209,7 @@ std::string usage_text() {
          "                     [--format standard|accomplishments|targeted]\n"
          "                     [--skills \"NAME,NAME,NAME\"] [--job-ad FILE] [--objective "
          "career|job]\n"
-         "                     [--to res|txt|md|htm] [--out FILE|-] [--clock \"YYYY-MM-DD "
+         "                     [--to res|pdf|htm|md|txt] [--out FILE|-] [--clock \"YYYY-MM-DD "
          "HH:MM:SS\"]\n"
          "       vocato resume [--home DIR] --all [--drive X] --to KIND --out-dir DIR [--jobs N]\n";
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/clock.h"
+#include "platform/export_settings.h"
 
 namespace vocato::app {
 
@@ -15,14 +16,14 @@ enum class Command { run, export_history, import_history, resume };
 
 // resume: what to compose, and where it goes.
 struct ResumeOptions {
-  int format = 1;                      // 1 standard, 2 accomplishments, 3 targeted
-  std::vector<std::string> skills;     // --skills, at most three
-  std::optional<std::string> job_ad;   // --job-ad FILE
-  bool job_objective = false;          // --objective job
-  std::string kind = "res";            // --to, or from --out's extension
-  bool all = false;                    // every person of the drive(s)
-  std::optional<std::string> out_dir;  // --all: where the files go
-  unsigned jobs = 0;                   // --all: at a time; 0 for the number of cores
+  int format = 1;                     // 1 standard, 2 accomplishments, 3 targeted
+  std::vector<std::string> skills;    // --skills, at most three
+  std::optional<std::string> job_ad;  // --job-ad FILE
+  bool job_objective = false;         // --objective job
+  platform::ExportKind kind = platform::ExportKind::res;  // --to, or --out's extension
+  bool all = false;                                       // every person of the drive(s)
+  std::optional<std::string> out_dir;                     // --all: where the files go
+  unsigned jobs = 0;  // --all: at a time; 0 for the number of cores
 };
 
 // The options of the vocato command.

@@ -8,9 +8,9 @@
 
 #include "app/command_line.h"
 #include "app/interchange_commands.h"
-#include "app/resume_command.h"
 #include "app/open_home.h"
 #include "app/program_table.h"
+#include "app/resume_command.h"
 #include "common/program.h"
 #include "common/program_names.h"
 #include "platform/curses/curses_key_source.h"

@@ -77,7 +77,8 @@ bool drive_is_ready(const platform::Drives& drives, char drive) {
 
 struct Job {
   compose::ResumeRequest request;  // the same for every person but the name
-  ResumeKind kind = ResumeKind::res;
+  platform::ExportKind kind = platform::ExportKind::res;
+  platform::ExportSettings settings;  // the home's paper and PDF font
 };
 
 int run_one(const CommandLine& line, platform::Drives& drives, Job job) {
@@ -93,7 +94,8 @@ int run_one(const CommandLine& line, platform::Drives& drives, Job job) {
   for (const std::vector<std::string>& notice : composed.document.notices) {
     for (const std::string& notice_line : notice) say(notice_line);
   }
-  platform::write_output(line.out_file.value_or("-"), rendered_resume(composed.document, job.kind));
+  platform::write_output(line.out_file.value_or("-"),
+                         rendered_resume(composed.document, job.kind, job.settings));
   return exit_done;
 }
 
@@ -139,8 +141,9 @@ bool compose_case(const platform::Settings& settings, const Job& job, const Case
     request.file_name = person.file_name;
     const compose::ComposedRequest composed = compose::compose_request(drives, request);
     const fs::path target = out_dir / (std::string(1, person.drive) + "-" + person.file_name + "." +
-                                       std::string(extension_of(job.kind)));
-    platform::write_output(target.string(), rendered_resume(composed.document, job.kind));
+                                       std::string(export_row(job.kind).extension));
+    platform::write_output(target.string(),
+                           rendered_resume(composed.document, job.kind, job.settings));
   } catch (const std::exception& error) {
     failure = error.what();
   }
@@ -192,9 +195,11 @@ int run_all(const CommandLine& line, const platform::Settings& settings, platfor
   return any_failed ? exit_disk_error : exit_done;
 }
 
-Job job_of(const CommandLine& line, const platform::DateTime& now) {
+Job job_of(const CommandLine& line, const platform::Settings& settings,
+           const platform::DateTime& now) {
   Job job;
-  job.kind = resume_kind_named(line.resume.kind).value_or(ResumeKind::res);
+  job.kind = line.resume.kind;
+  job.settings = settings.exports;
   compose::ResumeRequest& request = job.request;
   request.format = line.resume.format;
   request.skill_names = line.resume.skills;
@@ -219,7 +224,7 @@ int run_resume(const CommandLine& line) {
     const OpenHome open = open_home(home);
     platform::Drives drives(open.settings.system_dir, open.settings.drives);
     const platform::DateTime now = line.clock ? *line.clock : platform::SystemClock().now();
-    const Job job = job_of(line, now);
+    const Job job = job_of(line, open.settings, now);
     return line.resume.all ? run_all(line, open.settings, drives, job) : run_one(line, drives, job);
   } catch (const BadInput& error) {
     say(error.what());

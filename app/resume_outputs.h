@@ -1,26 +1,19 @@
 #pragma once
 
-#include <optional>
 #include <string>
-#include <string_view>
 
 #include "common/resume_document.h"
+#include "output/export_kinds.h"
+#include "platform/export_settings.h"
 
 namespace vocato::app {
 
-// The kinds of file a résumé is written as.
-enum class ResumeKind { res, txt, md, htm };
+// The row of the export's table for `kind`.
+const output::ExportKindRow& export_row(platform::ExportKind kind);
 
-// The kind named by `--to` ("res", "txt", "md", "htm"), nullopt otherwise.
-std::optional<ResumeKind> resume_kind_named(std::string_view name);
-// The kind a file name's extension names (".res", ".txt", ".md", ".htm" or
-// ".html", in any case), nullopt for any other.
-std::optional<ResumeKind> resume_kind_of_file(std::string_view file_name);
-// "RES", "TXT", "MD", "HTM": the extension of a caseload's files.
-std::string_view extension_of(ResumeKind kind);
-
-// The document's bytes as a file of `kind`: NAME.RES as the export writes
-// it, or the text, Markdown or HTML rendering.
-std::string rendered_resume(const resume::Document& document, ResumeKind kind);
+// The document's bytes as the export writes a file of `kind`, with the
+// home's paper and PDF font: NAME.RES from the document's résumé text lines.
+std::string rendered_resume(const resume::Document& document, platform::ExportKind kind,
+                            const platform::ExportSettings& settings);
 
 }  // namespace vocato::app

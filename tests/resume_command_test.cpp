@@ -85,6 +85,9 @@ TEST_F(ResumeCommand, TheKindFollowsToOrTheExtensionOfOut) {
   const ProcessResult by_name = resume({"--drive", "A", "--person", "LEE", "--out", html});
   ASSERT_EQ(by_name.status, 0) << by_name.error_output;
   EXPECT_EQ(read_file(html).rfind("<!DOCTYPE html>", 0), 0u);
+  const std::string pdf = (scratch.path() / "LEE.PDF").string();
+  ASSERT_EQ(resume({"--drive", "A", "--person", "LEE", "--out", pdf}).status, 0);
+  EXPECT_EQ(read_file(pdf).rfind("%PDF-", 0), 0u);
   EXPECT_NE(composed({"--to", "md"}).find("# LEE B. EXAMPLE"), std::string::npos);
   EXPECT_EQ(composed({}).find("\r\n"), 80u) << "NAME.RES by default, 80 columns and CR LF";
 }
