@@ -11,6 +11,7 @@
 #include "compose/targeted_skills.h"
 #include "platform/cp437.h"
 #include "platform/platform_error.h"
+#include "records/header_extension.h"
 #include "records/header_record.h"
 #include "records/letter_case.h"
 #include "records/person_files.h"
@@ -54,12 +55,14 @@ class PersonOnDrive {
     header_file_ = open(PersonFile::header);
     if (header_file_.record_count() < 1) damaged(PersonFile::header, "it holds no record");
     header_.read_from(header_file_, 1);
+    header_extension_ = records::HeaderExtension::read_from_file(header_file_);
     user_catalog_.fill(std::string(records::skill_name_length, ' '));
     if (exists(PersonFile::catalog))
       user_catalog_ = records::read_user_catalog(open(PersonFile::catalog));
   }
 
   const records::HeaderRecord& header() const { return header_; }
+  const records::HeaderExtension& header_extension() const { return header_extension_; }
   const std::array<std::string, records::user_catalog_size>& user_catalog() const {
     return user_catalog_;
   }
@@ -91,6 +94,7 @@ class PersonOnDrive {
   const ResumeRequest& request_;
   platform::RecordFile header_file_;
   records::HeaderRecord header_;
+  records::HeaderExtension header_extension_;
   std::array<std::string, records::user_catalog_size> user_catalog_;
 };
 
@@ -207,8 +211,9 @@ ComposedRequest compose_request(platform::Drives& drives, const ResumeRequest& r
   std::vector<int> order(format.sections.size());
   for (std::size_t i = 0; i < order.size(); ++i) order[i] = static_cast<int>(i) + 1;
   DefaultAnswers answers(request.objective);
-  composed.document = compose_resume({records, person.header(), skills, name_line}, tally, format,
-                                     order, targeted, answers);
+  composed.document =
+      compose_resume({records, person.header(), person.header_extension(), skills, name_line},
+                     tally, format, order, targeted, answers);
   return composed;
 }
 

@@ -22,6 +22,7 @@
 #include "compose/targeted_skills_screen.h"
 #include "platform/file_commit.h"
 #include "records/dates.h"
+#include "records/header_extension.h"
 #include "records/help_text_record.h"
 #include "records/index_rebuild.h"
 #include "records/person_files.h"
@@ -98,6 +99,13 @@ class ResumeComposer {
     if (header_file_.is_open()) ctx_.guard.step([&] { header.read_from(header_file_, 1); });
     return header;
   }
+  records::HeaderExtension read_header_extension() {
+    records::HeaderExtension extension;
+    if (header_file_.is_open()) {
+      ctx_.guard.step([&] { extension = records::HeaderExtension::read_from_file(header_file_); });
+    }
+    return extension;
+  }
 
   void format_screen() {
     Toolkit& tk = ctx_.toolkit;
@@ -138,18 +146,20 @@ class ResumeComposer {
       return;
     }
     const records::HeaderRecord header = read_header();
+    const records::HeaderExtension extension = read_header_extension();
     SessionBlock& session = ctx_.session;
     session.resume_name_line = session.person_name;
     if (session.resume_name_line.size() < 31) session.resume_name_line.resize(31, ' ');
     tk.clear_screen();
-    if (!compose(formats[chosen_index], header)) return;
+    if (!compose(formats[chosen_index], header, extension)) return;
     tk.clear_screen();
     session.menu_reached = 1;
     ctx_.hand_over(program_names::output);
   }
 
   // One format run; false when it ended by Quit or "Choose another format".
-  bool compose(const ResumeFormat& format, const records::HeaderRecord& header) {
+  bool compose(const ResumeFormat& format, const records::HeaderRecord& header,
+               const records::HeaderExtension& extension) {
     SessionBlock& session = ctx_.session;
     session.resume_format_title = std::string(format.title);
     history::SkillTally tally =
@@ -162,7 +172,7 @@ class ResumeComposer {
     // The header's lines go first, so a composition cut short still leaves
     // whole lines behind; the sections follow once they are composed.
     ResumeWriter writer(text_file);
-    render_resume_header(resume_header(header, session.resume_name_line), writer);
+    render_resume_header(resume_header(header, extension, session.resume_name_line), writer);
     std::optional<TargetedReferences> targeted;
     if (format.targeted) {
       targeted = ask_targeted_skills(ctx_.toolkit, *skills_, tally, session.resume_name_line);
@@ -173,8 +183,8 @@ class ResumeComposer {
     }
     ScreenDialog dialog(ctx_);
     resume::Document document =
-        compose_resume({*person_, header, *skills_, session.resume_name_line}, tally, format,
-                       *order, targeted, dialog);
+        compose_resume({*person_, header, extension, *skills_, session.resume_name_line}, tally,
+                       format, *order, targeted, dialog);
     session.skill_count = static_cast<std::int16_t>(tally.size());
     write_sections(document, writer);
     text_file.close();

@@ -54,7 +54,7 @@ resume::Document compose_resume(const CompositionInputs& inputs, history::SkillT
     targeted_reorder(tally, *targeted);
     filter = targeted_filter_of(tally, inputs.skills);
   }
-  ResumeBuilder builder(resume_header(inputs.header, inputs.name_line));
+  ResumeBuilder builder(resume_header(inputs.header, inputs.header_extension, inputs.name_line));
   Composition composition(dialog, inputs.person, inputs.header, inputs.skills, tally, builder,
                           filter);
   for (const int section : order) {

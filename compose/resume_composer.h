@@ -11,15 +11,17 @@
 #include "compose/resume_skills.h"
 #include "compose/targeted_skills.h"
 #include "history/skill_tally.h"
+#include "records/header_extension.h"
 #include "records/header_record.h"
 
 namespace vocato::compose {
 
-// What one composition reads: the person's history and header, the working
-// skill table, and the name line the résumé is for.
+// What one composition reads: the person's history, header and its
+// extension, the working skill table, and the name line the résumé is for.
 struct CompositionInputs {
   const PersonRecords& person;
   const records::HeaderRecord& header;
+  const records::HeaderExtension& header_extension;
   const ResumeSkills& skills;
   std::string name_line;
 };

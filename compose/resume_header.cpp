@@ -1,11 +1,13 @@
 #include "compose/resume_texts.h"
 #include "compose/section_writers.h"
 #include "records/byte_field.h"
+#include "records/header_extension.h"
 #include "records/history_fields.h"
 
 namespace vocato::compose {
 
 resume::Header resume_header(const records::HeaderRecord& header,
+                             const records::HeaderExtension& extension,
                              std::string_view resume_name_line) {
   namespace d = records::fields::demographics;
   resume::Header top;
@@ -23,6 +25,8 @@ resume::Header resume_header(const records::HeaderRecord& header,
   if (const std::string office = phone_text(header.text(d::office_phone)); !office.empty()) {
     top.phones.push_back({"Office", office});
   }
+  top.email = trimmed(header.text(d::email));
+  top.web = trimmed(records::demographics_text(header, extension, d::web));
   return top;
 }
 

@@ -163,6 +163,17 @@ void render_resume_header(const resume::Header& header, ResumeWriter& writer) {
   for (const resume::Phone& phone : header.phones)
     phones += phone.label + ": " + phone.number + "  ";
   writer.write_paragraph(trimmed(phones), centred_line);
+  // The e-mail and web addresses share a line when they fit on one, and a
+  // line without either is not written.
+  const std::string both = header.email + "  " + header.web;
+  if (!header.email.empty() && !header.web.empty() &&
+      static_cast<int>(both.size()) <= resume_text_columns) {
+    writer.write_paragraph(both, centred_line);
+    return;
+  }
+  for (const std::string* address : {&header.email, &header.web}) {
+    if (!address->empty()) writer.write_paragraph(*address, centred_line);
+  }
 }
 
 namespace {

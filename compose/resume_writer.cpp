@@ -6,7 +6,6 @@ namespace vocato::compose {
 
 namespace {
 
-constexpr int text_columns = 75;  // the line after its 5 blanks of margin
 constexpr int paragraph_columns = 70;
 const std::string margin(5, ' ');
 constexpr std::string_view break_characters = ":;,.?!-/\\ ";
@@ -41,11 +40,11 @@ void ResumeWriter::write_line(std::uint8_t flag, const std::string& line) {
 }
 
 void ResumeWriter::write_paragraph(std::string_view text, Layout layout) {
-  const std::string blanks(text_columns, ' ');
+  const std::string blanks(resume_text_columns, ' ');
   switch (layout.kind) {
     case Layout::Kind::centred: {
       const auto length = static_cast<int>(text.size());
-      const auto pad = static_cast<std::size_t>(std::max(0, (text_columns - length) / 2));
+      const auto pad = static_cast<std::size_t>(std::max(0, (resume_text_columns - length) / 2));
       write_line(layout.flag, std::string(pad, ' ') + std::string(text));
       return;
     }

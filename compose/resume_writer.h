@@ -18,7 +18,10 @@ struct Layout {
   std::uint8_t flag = records::line_flag::ordinary;
 };
 
-// One header line, centred in the 75 columns after the margin.
+// The columns of a résumé line after its 5 blanks of margin.
+inline constexpr int resume_text_columns = 75;
+
+// One header line, centred in the resume_text_columns after the margin.
 inline constexpr Layout centred_line{Layout::Kind::centred, 0, records::line_flag::header};
 // Two blank lines, then the heading; the paragraphs after it keep its block_lines.
 inline constexpr Layout heading_line{Layout::Kind::heading, 0, records::line_flag::heading};

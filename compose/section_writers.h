@@ -4,6 +4,7 @@
 
 #include "common/resume_document.h"
 #include "compose/composition.h"
+#include "records/header_extension.h"
 #include "records/header_record.h"
 
 // One writer per résumé section. Each reads the person's records through the
@@ -11,8 +12,10 @@
 // with a notice on the screen when the person has no material for it.
 namespace vocato::compose {
 
-// The name, address and telephones at the top of the résumé.
+// The name, address, telephones, e-mail and web addresses at the top of the
+// résumé.
 resume::Header resume_header(const records::HeaderRecord& header,
+                             const records::HeaderExtension& extension,
                              std::string_view resume_name_line);
 
 void write_objective(Composition& composition);

@@ -109,13 +109,16 @@ TEST_F(SampleTest, EverySectionOfTheSamplePerson) {
 TEST_F(SampleTest, TheHeaderIsCentredAndUpperCased) {
   test::MemoryResume resume;
   ResumeWriter writer(resume);
-  render_resume_header(resume_header(person.header(), "Lee B. Example" + std::string(17, ' ')),
+  render_resume_header(resume_header(person.header(), person.header_extension(),
+                                     "Lee B. Example" + std::string(17, ' ')),
                        writer);
-  EXPECT_EQ(resume.views(), (Lines{"H|" + std::string(30, ' ') + "LEE B. EXAMPLE",
-                                   "H|" + std::string(30, ' ') + "12 HARBOUR ROAD",
-                                   "H|" + std::string(24, ' ') + "SPRINGFIELD, IL 62701-1234",
-                                   "H|" + std::string(13, ' ') +
-                                       "Home: (217) 555-0123  Office: (217) 555-0199x0042"}));
+  EXPECT_EQ(
+      resume.views(),
+      (Lines{"H|" + std::string(30, ' ') + "LEE B. EXAMPLE",
+             "H|" + std::string(30, ' ') + "12 HARBOUR ROAD",
+             "H|" + std::string(24, ' ') + "SPRINGFIELD, IL 62701-1234",
+             "H|" + std::string(13, ' ') + "Home: (217) 555-0123  Office: (217) 555-0199x0042",
+             "H|" + std::string(19, ' ') + "lee@example.org  linkedin.com/in/leeb"}));
 }
 
 TEST_F(CompositionTest, TheHeaderLeavesOutWhatIsBlank) {
@@ -124,11 +127,52 @@ TEST_F(CompositionTest, TheHeaderLeavesOutWhatIsBlank) {
   person.header().set_text(records::bytes_at(100, 122), "Peoria");
   person.header().set_text(records::bytes_at(125, 129), "61602");
   person.header().set_text(records::bytes_at(144, 157), "   5550199    ");
-  render_resume_header(resume_header(person.header(), "Lee B. Example"), writer);
+  person.header().set_text(records::bytes_at(158, 199), "");
+  person.header_extension().set_text(records::bytes_at(1, 60), "");
+  render_resume_header(resume_header(person.header(), person.header_extension(), "Lee B. Example"),
+                       writer);
   EXPECT_EQ(resume.views(), (Lines{"H|" + std::string(30, ' ') + "LEE B. EXAMPLE", "H|",
                                    "H|" + std::string(29, ' ') + "PEORIA,    61602",
                                    "H|" + std::string(29, ' ') + "Office: 555-0199"}));
   EXPECT_EQ(resume.lines[1].flag(), records::line_flag::header) << "an empty line is written too";
+}
+
+// The e-mail and web addresses: one line after the telephones when they fit
+// in its 75 columns, else one line each; none when both are blank.
+TEST(ResumeHeader, TheAddressesLineAfterTheTelephones) {
+  struct Case {
+    const char* what;
+    std::string email;
+    std::string web;
+    Lines addresses;
+  };
+  const std::string longest_email(42, 'e');
+  const std::string longest_web(60, 'w');
+  const std::vector<Case> cases = {
+      {"both",
+       "lee@example.org",
+       "linkedin.com/in/leeb",
+       {"H|" + std::string(19, ' ') + "lee@example.org  linkedin.com/in/leeb"}},
+      {"e-mail only", "lee@example.org", "", {"H|" + std::string(30, ' ') + "lee@example.org"}},
+      {"web only", "", "lee.example", {"H|" + std::string(32, ' ') + "lee.example"}},
+      {"too long for one line",
+       longest_email,
+       longest_web,
+       {"H|" + std::string(16, ' ') + longest_email, "H|" + std::string(7, ' ') + longest_web}},
+      {"neither", "", "", {}},
+  };
+  for (const Case& c : cases) {
+    resume::Header header;
+    header.name = "Lee";
+    header.email = c.email;
+    header.web = c.web;
+    test::MemoryResume resume;
+    ResumeWriter writer(resume);
+    render_resume_header(header, writer);
+    const Lines lines = resume.views();
+    ASSERT_GE(lines.size(), 4u) << c.what;
+    EXPECT_EQ(Lines(lines.begin() + 4, lines.end()), c.addresses) << c.what;
+  }
 }
 
 TEST_F(SampleTest, TheJobObjectiveHeadingAndTheMenuForIt) {

@@ -146,7 +146,7 @@ std::optional<records::HistoryRecord> EntryRun::record_of(const records::EntryRo
 history::PageState EntryRun::load_page(history::PagePosition at) {
   history::PageState page(at.section, at.page, forms_.field_list(at.section));
   if (at.section == records::section::demographics) {
-    load_header_values(page, session_.header);
+    load_header_values(page, session_.header, session_.header_extension);
   } else {
     load_group_values(
         page, session_.table, [this](const records::EntryRow& row) { return record_of(row); },

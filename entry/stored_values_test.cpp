@@ -83,18 +83,24 @@ TEST_F(StoredValuesTest, ADateOfTheNineteenHundredsKeepsItsTwoDigits) {
   EXPECT_EQ(page.value(10), "88");
 }
 
-TEST(StoredValues, DemographicsAreTheHeaderTextWithNulsBlank) {
+// A field from byte 513 on is read from the extension, not past the header.
+TEST(StoredValues, DemographicsAreTheHeaderAndExtensionTextWithNulsBlank) {
   history::PageState page(
       1, 1,
       testing::field_list({FieldDescriptor::key_field(10, 1, 1),
                            FieldDescriptor::data_field(4, 3, 20, 'A', 'M', 71),
-                           FieldDescriptor::data_field(3, 4, 20, 'A', '-', 197)}));
+                           FieldDescriptor::data_field(3, 4, 20, 'A', '-', 197),
+                           FieldDescriptor::data_field(6, 5, 20, 'A', '-', 513)}));
   records::HeaderRecord header;
   header.set_text(records::bytes_at(71, 74), "Main");
   header.set_text(records::bytes_at(197, 198), "ab");  // byte 199 stays NUL
-  load_header_values(page, header);
+  header.set_text(records::bytes_at(1, 6), "header");
+  records::HeaderExtension extension;
+  extension.set_text(records::bytes_at(1, 6), "lee.io");
+  load_header_values(page, header, extension);
   EXPECT_EQ(page.value(2), "Main");
   EXPECT_EQ(page.value(3), "ab ");
+  EXPECT_EQ(page.value(4), "lee.io");
 }
 
 // Rows go to the key fields of their type and part, in table order, on

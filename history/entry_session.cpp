@@ -8,12 +8,14 @@ namespace vocato::history {
 EntrySession begin_session(const platform::RecordFile& header_file) {
   records::HeaderRecord header;
   header.read_from(header_file, 1);
-  return begin_session(header);
+  return begin_session(header, records::HeaderExtension::read_from_file(header_file));
 }
 
-EntrySession begin_session(const records::HeaderRecord& header) {
+EntrySession begin_session(const records::HeaderRecord& header,
+                           const records::HeaderExtension& extension) {
   EntrySession session;
   session.header = header;
+  session.header_extension = extension;
   session.header.set_saved_key_tail();
   session.person_code = session.header.person_code();
   return session;

@@ -10,6 +10,7 @@
 #include "platform/drives.h"
 #include "platform/record_file.h"
 #include "records/entry_table.h"
+#include "records/header_extension.h"
 #include "records/header_record.h"
 #include "records/record_key.h"
 #include "records/sort_value.h"
@@ -23,6 +24,7 @@ struct EntrySession {
   records::PersonCode person_code{};
   // Read at the start, changed by the demographics page and by Save.
   records::HeaderRecord header;
+  records::HeaderExtension header_extension;
   records::EntryTable table;
   Journal journal;
   // The sort value computed last; a group without a key date takes it.
@@ -38,17 +40,19 @@ struct EntrySession {
   // place; the next Save finishes it instead of saving again.
   struct UnfinishedSave {
     PersonFilesUpdate update;
-    records::HeaderRecord header;  // the one it writes
+    records::HeaderRecord header;  // the ones it writes
+    records::HeaderExtension header_extension;
   };
   std::optional<UnfinishedSave> unfinished_save;
 };
 
 // The state before every choice of the first menu: nothing loaded, the
-// header read from `header_file` with its saved key tail (10, 255, 255, 1),
-// the sort value at its start, no journal yet.
+// header read from `header_file` with its saved key tail (10, 255, 255, 1)
+// and its extension, the sort value at its start, no journal yet.
 EntrySession begin_session(const platform::RecordFile& header_file);
-// The same from a header in memory.
-EntrySession begin_session(const records::HeaderRecord& header);
+// The same from a header and extension in memory.
+EntrySession begin_session(const records::HeaderRecord& header,
+                           const records::HeaderExtension& extension = {});
 
 // Opens the journal, empty, when the session has none open yet: the first
 // time a form is run.

@@ -8,6 +8,7 @@
 #include "history/group_journal.h"
 #include "history/sort_values_in_use.h"
 #include "records/dates.h"
+#include "records/header_extension.h"
 #include "records/history_record.h"
 #include "records/letter_case.h"
 #include "records/record_types.h"
@@ -192,8 +193,9 @@ void store_demographics(EntrySession& session, const FormPage& page) {
       continue;
     }
     if (field.start_position() == 0 || static_cast<std::size_t>(f) > page.values.size()) continue;
-    session.header.set_text(records::Field{field.start_position(), field.width()},
-                            page.values[static_cast<std::size_t>(f - 1)]);
+    records::set_demographics_text(session.header, session.header_extension,
+                                   records::Field{field.start_position(), field.width()},
+                                   page.values[static_cast<std::size_t>(f - 1)]);
   }
 }
 

@@ -53,8 +53,9 @@ struct PageJournalled {
 // the page and its companion page are journalled.
 PageJournalled journal_page(EntrySession& session, const FormPage& page, const StoringRules& rules);
 
-// The demographics page: its fields go as typed into the session's header,
-// and a change to them leaves something to save. Nothing is journalled.
+// The demographics page: its fields go as typed into the session's header
+// and its extension, and a change to them leaves something to save.
+// Nothing is journalled.
 void store_demographics(EntrySession& session, const FormPage& page);
 
 }  // namespace vocato::history

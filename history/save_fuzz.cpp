@@ -12,6 +12,8 @@
 #include "history/entry_session.h"
 #include "history/session_save.h"
 #include "platform/test_support/fuzz_check.h"
+#include "records/header_extension.h"
+#include "records/header_record.h"
 #include "records/index_entry.h"
 #include "records/journal_record.h"
 
@@ -74,7 +76,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   history::sort_and_renumber(session.table);
 
   const history::SavedFiles saved = history::compute_save(session, journal, {}, history, index);
-  fuzz_require(saved.header_file.size() == records::HeaderRecord::size, "the header is one record");
+  fuzz_require(
+      saved.header_file.size() == records::HeaderRecord::size + records::HeaderExtension::size,
+      "the .DMO is the header and its extension");
   const std::size_t records_known = std::max(history.size() / records::HistoryRecord::size,
                                              index.size() / records::IndexEntry::size) +
                                     journal.size();

@@ -110,9 +110,10 @@ std::optional<FileFailure> reopen(PersonFileSet& files) {
 
 // The Save is in place: the journal goes, and as the table points into it
 // the session begins again from the header written.
-void finish(EntrySession& session, const records::HeaderRecord& written) {
+void finish(EntrySession& session, const records::HeaderRecord& written,
+            const records::HeaderExtension& written_extension) {
   abort_session(session);
-  session = begin_session(written);
+  session = begin_session(written, written_extension);
 }
 
 }  // namespace
@@ -144,6 +145,8 @@ SavedFiles compute_save(const EntrySession& session, std::span<const JournalReco
   const auto field_area = saved.header.bytes().subspan(area.offset, area.length);
   std::replace(field_area.begin(), field_area.end(), std::uint8_t{0}, std::uint8_t{' '});
   saved.header.write_to(header_copy, 1);
+  saved.header_extension = session.header_extension;
+  saved.header_extension.write_to_file(header_copy);
 
   saved.header_file = header_copy.contents();
   saved.history = history_copy.contents();
@@ -158,7 +161,7 @@ std::optional<FileFailure> save_session(EntrySession& session, PersonFileSet& fi
   // commit left finished or discarded first.
   if (auto failure = reopen(files)) return failure;
   if (session.unfinished_save && holds(files, session.unfinished_save->update)) {
-    finish(session, session.unfinished_save->header);
+    finish(session, session.unfinished_save->header, session.unfinished_save->header_extension);
     return std::nullopt;
   }
 
@@ -211,12 +214,13 @@ std::optional<FileFailure> save_session(EntrySession& session, PersonFileSet& fi
   // A commit that failed only when it could no longer go back was finished
   // as the files were opened again: the Save is done.
   if (!reopened && (!failure || holds(files, update))) {
-    finish(session, saved.header);
+    finish(session, saved.header, saved.header_extension);
     return std::nullopt;
   }
   // Whether the new files are in place is not known yet: the next Save
   // finishes this one when they are, and never applies the journal twice.
-  session.unfinished_save = EntrySession::UnfinishedSave{std::move(update), saved.header};
+  session.unfinished_save =
+      EntrySession::UnfinishedSave{std::move(update), saved.header, saved.header_extension};
   return failure ? failure : reopened;
 }
 

@@ -25,6 +25,7 @@ SectionKeyFields key_fields_from(const records::ScreenDefinitions& forms);
 // The person's files after a Save, byte for byte.
 struct SavedFiles {
   records::HeaderRecord header;
+  records::HeaderExtension header_extension;
   std::vector<std::uint8_t> header_file;  // .DMO
   std::vector<std::uint8_t> history;      // .OMN
   std::vector<std::uint8_t> index;        // .OKY
@@ -33,8 +34,9 @@ struct SavedFiles {
 // What a Save writes, from the files as they are (`header_file`, `history`,
 // `index`) and the session: the summaries recomputed over the entry table's
 // rows, the journal replayed into the .OMN and .OKY with the index sorted,
-// and the session's header as record 1 of the .DMO with its saved key tail
-// (10, 255, 255, 1) and NUL bytes in the demographics saved as spaces.
+// the session's header as record 1 of the .DMO with its saved key tail
+// (10, 255, 255, 1) and NUL bytes in the demographics saved as spaces, and
+// its extension as record 2 (a .DMO of one record gets it here).
 SavedFiles compute_save(const EntrySession& session,
                         std::span<const records::JournalRecord> journal,
                         std::vector<std::uint8_t> header_file, std::vector<std::uint8_t> history,

@@ -14,6 +14,7 @@
 #include "platform/test_support/once_faults.h"
 #include "platform/test_support/step_faults.h"
 #include "records/dates.h"
+#include "records/header_extension.h"
 #include "records/index_entry.h"
 #include "records/sort_value.h"
 
@@ -70,8 +71,12 @@ class SaveTest : public ::testing::Test {
     header.set_byte_at(199, ' ');  // NUL in the field area is saved as a space
     return header;
   }
-  Bytes header_file(const HeaderRecord& header) const {
-    return {header.bytes().begin(), header.bytes().end()};
+  // The .DMO a Save writes: the header, then its extension.
+  Bytes header_file(const HeaderRecord& header,
+                    const records::HeaderExtension& extension = {}) const {
+    Bytes bytes(header.bytes().begin(), header.bytes().end());
+    bytes.insert(bytes.end(), extension.bytes().begin(), extension.bytes().end());
+    return bytes;
   }
   // The three files byte for byte: the .OMN's records, the .OKY's entries
   // and a new person's header with these skill usage entries.
@@ -105,7 +110,8 @@ TEST_F(SaveTest, InsertsFillTheFilesInJournalOrderWithTheIndexSorted) {
   EXPECT_FALSE(fixture_.exists("TEMP.DAT"));
   EXPECT_FALSE(fixture_.session().pending_changes);
   EXPECT_EQ(fixture_.session().table.size(), 0u) << "the session begins again";
-  EXPECT_EQ(header_file(fixture_.session().header), fixture_.bytes_of("DMO"));
+  EXPECT_EQ(header_file(fixture_.session().header, fixture_.session().header_extension),
+            fixture_.bytes_of("DMO"));
 }
 
 TEST_F(SaveTest, ADeleteKeepsTheRecordAsType99AndTheNextInsertReusesIt) {
@@ -164,6 +170,28 @@ TEST_F(SaveTest, AChangeWhoseKeyIsNoLongerFiledLeavesTheFilesAlone) {
   save();
   EXPECT_EQ(fixture_.bytes_of("OMN"), omn);
   EXPECT_EQ(fixture_.bytes_of("OKY"), oky);
+}
+
+// A .DMO of one record, as every person's was before the extension: it
+// reads as an empty extension, and the next Save adds the second record
+// holding what was typed there, leaving record 1 byte for byte.
+TEST_F(SaveTest, AHeaderOfOneRecordGetsItsExtensionAtTheNextSave) {
+  const HeaderRecord saved_before = new_header();
+  saved_before.write_to(fixture_.files().header(), 1);
+  ASSERT_EQ(fixture_.bytes_of("DMO").size(), HeaderRecord::size);
+  fixture_.start_session();
+  EXPECT_TRUE(fixture_.session().header_extension.all(records::bytes_at(1, 512), ' '));
+
+  records::set_demographics_text(fixture_.session().header, fixture_.session().header_extension,
+                                 records::bytes_at(513, 572), "linkedin.com/in/leeb");
+  fixture_.session().pending_changes = true;
+  save();
+  records::HeaderExtension extension;
+  extension.set_text(records::bytes_at(1, 60), "linkedin.com/in/leeb");
+  EXPECT_EQ(fixture_.bytes_of("DMO"), header_file(saved_before, extension));
+  fixture_.start_session();
+  EXPECT_EQ(fixture_.session().header_extension.text(records::bytes_at(1, 20)),
+            "linkedin.com/in/leeb");
 }
 
 TEST_F(SaveTest, DemographicsAloneRewriteOnlyTheHeader) {

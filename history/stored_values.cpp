@@ -65,11 +65,13 @@ void decode_group(PageState& page, int key_number, const records::HistoryRecord&
   }
 }
 
-void load_header_values(PageState& page, const records::HeaderRecord& header) {
+void load_header_values(PageState& page, const records::HeaderRecord& header,
+                        const records::HeaderExtension& extension) {
   for (int number = 1; number <= page.size(); ++number) {
     const FieldDescriptor& field = page.field(number);
     if (field.is_key() || field.start_position() == 0) continue;
-    page.set_value(number, without_nuls(header.text(stored_field(field, field.width()))));
+    page.set_value(number, without_nuls(records::demographics_text(
+                               header, extension, stored_field(field, field.width()))));
   }
 }
 

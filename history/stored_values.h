@@ -7,6 +7,7 @@
 
 #include "history/page_state.h"
 #include "records/entry_table.h"
+#include "records/header_extension.h"
 #include "records/header_record.h"
 #include "records/history_record.h"
 #include "records/skill_table.h"
@@ -32,8 +33,10 @@ void decode_group(PageState& page, int key_number, const records::HistoryRecord&
                   const records::SkillTable& skills);
 
 // The demographics page: every field is the text at its place in the
-// header; NUL bytes (a new person's header has them) show as blanks.
-void load_header_values(PageState& page, const records::HeaderRecord& header);
+// header or its extension; NUL bytes (a new person's header has them) show
+// as blanks.
+void load_header_values(PageState& page, const records::HeaderRecord& header,
+                        const records::HeaderExtension& extension);
 
 // Fills the page's groups from the table's rows of the page's section and
 // occurrence: each key field takes the first row not yet taken whose record

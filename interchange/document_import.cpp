@@ -103,9 +103,34 @@ class DocumentTypist {
     }
     ItemEntries entries;
     typist_.type_bindings(bindings::basics(), item, entries);
+    type_profile_url(item.item(), entries);
     if (auto summary = item.item().text("summary")) type_objective(*summary);
     item.report_unread(report_);
     keep(section::demographics, entries, "/basics", "pages of demographics");
+  }
+
+  // A document without basics.url gives its web address among its
+  // profiles: the first one's url. Without need for them the profiles stay
+  // unread and are reported as left out.
+  void type_profile_url(ObjectReader& basics, ItemEntries& entries) {
+    const int web = forms::demographics::field::web;
+    const SectionLayout& layout = layouts_(section::demographics);
+    TypedEntry& demographics =
+        entries.try_emplace(section::demographics, blank_entry(layout, basics.pointer()))
+            .first->second;
+    if (demographics.has(web)) return;
+    bool typed = false;
+    for (ObjectReader& profile : basics.objects("profiles")) {
+      if (!typed) {
+        if (const std::optional<Located> url = profile.text("url"); url && !is_blank(url->text)) {
+          const auto width = static_cast<std::size_t>(layout.field(web).width());
+          demographics.fields[static_cast<std::size_t>(web)] = {typist_.pc_text(*url, width),
+                                                                url->pointer};
+          typed = true;
+        }
+      }
+      profile.report_unread(report_);
+    }
   }
 
   // The objective: each paragraph its notes of two lines.

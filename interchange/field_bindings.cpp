@@ -44,6 +44,7 @@ namespace objective = forms::objective::field;
 
 constexpr Binding basics_table[] = {
     {.form = F::text, .section = s::demographics, .fields = {demographics::email}, .name = "email"},
+    {.form = F::text, .section = s::demographics, .fields = {demographics::web}, .name = "url"},
     {.form = F::digits,
      .section = s::demographics,
      .fields = {demographics::home},

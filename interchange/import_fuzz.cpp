@@ -14,6 +14,7 @@
 #include "interchange/json_input.h"
 #include "interchange/typed_save.h"
 #include "platform/test_support/fuzz_check.h"
+#include "records/header_extension.h"
 #include "records/header_record.h"
 #include "records/history_record.h"
 #include "records/person_skills.h"
@@ -47,8 +48,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     records::PersonSkills skills(disk.drives, 'B', history.catalogs, blank);
     const records::SavedPerson saved =
         interchange::save_typed_history(history, disk.forms, disk.layouts, skills, 2026, report);
-    testing::fuzz_require(saved.header_file.size() == records::HeaderRecord::size,
-                          "a saved header of another size");
+    testing::fuzz_require(
+        saved.header_file.size() == records::HeaderRecord::size + records::HeaderExtension::size,
+        "a saved .DMO other than the header and its extension");
     testing::fuzz_require(saved.history.size() % records::HistoryRecord::size == 0,
                           "a history of torn records");
   } catch (const interchange::DocumentError& error) {

@@ -119,8 +119,13 @@ class DocumentWriter {
     const std::string name =
         records::trimmed_of_blanks_and_nuls(person_.header.text(records::HeaderRecord::name_field));
     if (!name.empty()) item["name"] = platform::cp437_to_utf8(name);
+    // The demographics are placed by their byte in the whole .DMO: the
+    // header, then its extension.
     StoredEntry header;
-    header.parts[1].assign(person_.header.bytes().begin(), person_.header.bytes().end());
+    std::vector<std::uint8_t>& dmo = header.parts[1];
+    dmo.assign(person_.header.bytes().begin(), person_.header.bytes().end());
+    dmo.insert(dmo.end(), person_.header_extension.bytes().begin(),
+               person_.header_extension.bytes().end());
     const EntryFields demographics(header, layout(section::demographics));
     export_bindings(bindings::basics(), demographics, skills_, "/basics", item, notes_);
     if (std::ranges::any_of(bindings::private_demographics,
@@ -260,6 +265,7 @@ PersonOnFile read_person(platform::Drives& drives, char data_drive, std::string_
   const platform::RecordFile header = open(PersonFile::header);
   say_if_cut(PersonFile::header, header);
   person.header.read_from(header, 1);
+  person.header_extension = records::HeaderExtension::read_from_file(header);
   // A person never saved has no history yet (neither file is there), and a
   // missing user catalog has ten free slots. An index that does not
   // describe the history is read as rebuilt from it.

@@ -13,6 +13,7 @@
 #include "interchange/stored_entries.h"
 #include "platform/drives.h"
 #include "records/catalog_slot.h"
+#include "records/header_extension.h"
 #include "records/header_record.h"
 #include "records/person_skills.h"
 
@@ -21,6 +22,7 @@ namespace vocato::interchange {
 // A person's files as the export reads them.
 struct PersonOnFile {
   records::HeaderRecord header;
+  records::HeaderExtension header_extension;
   StoredHistory history;
   std::array<std::string, records::user_catalog_size> user_catalog;
   // A line for each damaged file, as data entry says it.

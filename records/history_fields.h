@@ -5,7 +5,7 @@
 #include "records/byte_field.h"
 
 // Where the data-entry forms store what the résumé prints: 1-based byte
-// positions of the header's demographics and of each history record type.
+// positions of the demographics in the .DMO and of each history record type.
 // Dates and years are 16-bit integers at the positions named *_date/*_year.
 namespace vocato::records::fields {
 
@@ -20,6 +20,9 @@ inline constexpr Field zip = bytes_at(125, 129);
 inline constexpr Field zip_plus_four = bytes_at(130, 133);
 inline constexpr Field home_phone = bytes_at(134, 143);
 inline constexpr Field office_phone = bytes_at(144, 157);  // with its extension
+inline constexpr Field email = bytes_at(158, 199);
+// In the header's extension, the .DMO's second record (records/header_extension.h).
+inline constexpr Field web = bytes_at(513, 572);
 }  // namespace demographics
 
 // Type 50.

@@ -100,6 +100,8 @@ TEST(HistoryFields, AreWhereTheShippedFormsStoreThem) {
       {"zip+4", 10, part_1, demographics::zip_plus_four},
       {"home phone", 10, part_1, demographics::home_phone},
       {"office phone", 10, part_1, demographics::office_phone},
+      {"e-mail", 10, part_1, demographics::email},
+      {"web address", 10, part_1, demographics::web},
       {"status", type_of(section::high_school), part_1, byte_at(high_school::status)},
       {"graduation year", type_of(section::high_school), part_1,
        int16_at(high_school::graduation_year)},

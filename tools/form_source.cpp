@@ -4,9 +4,11 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <span>
 #include <utility>
 
 #include "records/field_descriptor.h"
+#include "records/header_extension.h"
 #include "records/header_record.h"
 #include "records/history_record.h"
 #include "records/record_key.h"
@@ -31,12 +33,22 @@ constexpr StorageArea kHistoryArea{static_cast<int>(records::RecordKey::size) + 
                                    static_cast<int>(records::HistoryRecord::size),
                                    "a history record keeps its fields in bytes 15 to 128 (1-14 "
                                    "are the key)"};
-constexpr StorageArea kHeaderArea{records::HeaderRecord::demographics_field.position,
-                                  records::HeaderRecord::demographics_field.position +
-                                      records::HeaderRecord::demographics_field.width - 1,
-                                  "the header record keeps the demographics in bytes 55 to 199"};
+// The demographics lie in the header record or in its extension, the .DMO's
+// second record, counted on through the file.
+constexpr const char* kHeaderAreasText =
+    "the demographics are kept in bytes 55 to 199 of the header record or in bytes 513 to 1024, "
+    "its extension";
+constexpr StorageArea kHeaderAreas[] = {
+    {records::HeaderRecord::demographics_field.position,
+     records::HeaderRecord::demographics_field.position +
+         records::HeaderRecord::demographics_field.width - 1,
+     kHeaderAreasText},
+    {records::HeaderExtension::file_area.position,
+     records::HeaderExtension::file_area.position + records::HeaderExtension::file_area.width - 1,
+     kHeaderAreasText}};
 
-constexpr int kMaxNumber = 99;  // two decimal characters
+constexpr int kMaxNumber = 99;       // two decimal characters
+constexpr int kLastStartByte = 999;  // three decimal characters
 
 bool is_tag_start(char c) {
   return c >= 'a' && c <= 'z';
@@ -527,7 +539,9 @@ class FormParser {
   // Fields are stored inside their record's field area, each where no other
   // field of its group is stored, and a month stands with its year.
   void check_storage() {
-    const StorageArea area = form_->stored_in_header ? kHeaderArea : kHistoryArea;
+    const std::span<const StorageArea> areas = form_->stored_in_header
+                                                   ? std::span<const StorageArea>(kHeaderAreas)
+                                                   : std::span<const StorageArea>(&kHistoryArea, 1);
     std::vector<const TableEntry*> group;
     for (std::size_t i = 0; i < table_.size(); ++i) {
       const TableEntry& entry = table_[i];
@@ -549,9 +563,16 @@ class FormParser {
       const auto drawn = placements_.find(entry.tag);
       if (drawn == placements_.end()) continue;
       const int width = stored_width(entry, drawn->second.front().width);
-      if (entry.first_byte < area.first || entry.last_byte > area.last) {
+      if (std::none_of(areas.begin(), areas.end(), [&entry](const StorageArea& area) {
+            return entry.first_byte >= area.first && entry.last_byte <= area.last;
+          })) {
         refuse(entry.line, concat("field '", entry.tag, "' is stored in bytes ", entry.first_byte,
-                                  "-", entry.last_byte, ", outside its record: ", area.what));
+                                  "-", entry.last_byte, ", outside its record: ", areas[0].what));
+        continue;
+      }
+      if (entry.first_byte > kLastStartByte) {
+        refuse(entry.line, concat("field '", entry.tag, "' starts at byte ", entry.first_byte,
+                                  ": a field list writes a field's first byte in three digits"));
         continue;
       }
       if (entry.last_byte - entry.first_byte + 1 != width) {

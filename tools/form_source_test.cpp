@@ -234,6 +234,18 @@ INSTANTIATE_TEST_SUITE_P(
             "PastTheDemographics",
             form_with("  |  [n_]", " 2 n A - 199-200\n", "@form 1 F\n@stored header\n@pages 1\n"),
             10, "bytes 55 to 199"},
+        BadSource{
+            "BetweenTheHeaderAndItsExtension",
+            form_with("  |  [n_]", " 2 n A - 511-512\n", "@form 1 F\n@stored header\n@pages 1\n"),
+            10, "bytes 513 to 1024"},
+        BadSource{
+            "PastTheExtension",
+            form_with("  |  [n_]", " 2 n A - 1024-1025\n", "@form 1 F\n@stored header\n@pages 1\n"),
+            10, "outside its record"},
+        BadSource{
+            "PastThreeDigits",
+            form_with("  |  [n_]", " 2 n A - 1000-1001\n", "@form 1 F\n@stored header\n@pages 1\n"),
+            10, "three digits"},
         BadSource{"OverAnotherField",
                   form_with("  |  [a___] [b___]", " 2 a A - 15-18\n 3 b A - 18-21\n"), 10,
                   "stored over field 'a'"},

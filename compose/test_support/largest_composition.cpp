@@ -8,6 +8,7 @@
 #include "compose/screen_dialog.h"
 #include "compose/section_writers.h"
 #include "records/dates.h"
+#include "records/header_extension.h"
 #include "records/test_support/sample_person.h"
 
 namespace vocato::compose::test {
@@ -44,14 +45,16 @@ const resume::Document& LargestComposition::compose() {
   const PersonRecords person(ctx_.guard, open("A:LEE.OKY", 16), open("A:LEE.OMN", 128));
   const ResumeSkills skills(ctx_.guard, open("A:SKILL.TBL", 4), open("A:TMP.SKL", 22));
   records::HeaderRecord header;
+  records::HeaderExtension extension;
   {
     const auto file = open("A:LEE.DMO", 512);
     header.read_from(file, 1);
+    extension = records::HeaderExtension::read_from_file(file);
   }
   history::SkillTally tally =
       history::tally_skills(header, records::stored_today(machine.clock.now()),
                             [&](std::int16_t code) { return skills.record_of_code(code); });
-  builder_.emplace(resume_header(header, session.resume_name_line));
+  builder_.emplace(resume_header(header, extension, session.resume_name_line));
   ScreenDialog dialog(ctx_);
   Composition composition(dialog, person, header, skills, tally, *builder_);
   for (const ResumeSection& section : resume_formats().front().sections)

@@ -47,6 +47,7 @@ void PersonFileBuilder::write(const std::filesystem::path& directory,
   {
     auto out = create(directory / (base + "DMO"));
     append(out, header_);
+    append(out, header_extension_);
   }
   {
     auto out = create(directory / (base + "OMN"));

@@ -77,6 +77,8 @@ PersonFileBuilder sample_person() {
   header.set_text(bytes_at(130, 133), "1234");
   header.set_text(bytes_at(134, 143), "2175550123");
   header.set_text(bytes_at(144, 157), "21755501990042");
+  header.set_text(bytes_at(158, 199), "lee@example.org");
+  person.header_extension().set_text(bytes_at(1, 60), "linkedin.com/in/leeb");
 
   // Present position since March 2019: part 1 address, 2 employment and
   // duties, 3 more duties, 5 skills, 6-7 accomplishments.
@@ -289,6 +291,8 @@ PersonFileBuilder largest_history() {
   header.set_text(bytes_at(71, 99), std::string(29, 'S'));
   header.set_text(bytes_at(100, 122), std::string(23, 'C'));
   header.set_text(bytes_at(134, 157), "21755501232175550199");
+  header.set_text(bytes_at(158, 199), std::string(42, 'e'));
+  person.header_extension().set_text(bytes_at(1, 60), std::string(60, 'w'));
   const std::string long_text(57, 'x');
   // Entries per section as the forms' pages allow: 207 records in all.
   struct Section {
