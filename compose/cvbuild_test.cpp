@@ -203,8 +203,10 @@ TEST_F(CvbuildTest, EnterAtOnceGivesAResumeOfTheHeaderOnly) {
   ASSERT_TRUE(run("SC<Enter>Y"));
   ASSERT_EQ(received_by(), "CVOUTPUT");
   const Lines lines = resume_lines();
-  ASSERT_EQ(lines.size(), 4u);
+  ASSERT_EQ(lines.size(), 5u) << "name, street, city, telephones, e-mail and web";
   for (const std::string& line : lines) EXPECT_EQ(line[0], 'H');
+  EXPECT_NE(lines.back().find("lee@example.org  linkedin.com/in/leeb"), std::string::npos)
+      << "the web address read from the .DMO's second record";
 }
 
 TEST_F(CvbuildTest, NoStartsTheSectionScreenAgainAndQuitReturnsToTheFormats) {

@@ -153,7 +153,8 @@ TEST_F(CventryTest, ANewPersonTypedInAndSaved) {
   EXPECT_EQ(index[1], std::make_pair(training.key(), 2));
 
   const std::string header = s.bytes_of(s.on_a("LEE.DMO"));
-  ASSERT_EQ(header.size(), 512u);
+  ASSERT_EQ(header.size(), 1024u) << "the header and its extension";
+  EXPECT_EQ(header.substr(512), std::string(512, ' ')) << "an extension left blank";
   EXPECT_EQ(header.substr(10, 4), std::string("\x0A\xFF\xFF\x01", 4));
   EXPECT_EQ(header.substr(70, 29), "12 Main Street" + std::string(15, ' '));
   EXPECT_EQ(header.substr(99, 23), "Springfield" + std::string(12, ' '));

@@ -51,6 +51,8 @@ TEST(ExportPerson, WritesTheHistoryAsJsonResume) {
   const json& basics = document["basics"];
   EXPECT_EQ(basics["name"], "Lee B. Example");
   EXPECT_EQ(basics["phone"], "2175550123");
+  EXPECT_EQ(basics["email"], "lee@example.org");
+  EXPECT_EQ(basics["url"], "linkedin.com/in/leeb") << "from the .DMO's second record";
   EXPECT_EQ(basics["location"], json({{"address", "12 Harbour Road"},
                                       {"city", "Springfield"},
                                       {"region", "IL"},
@@ -259,19 +261,54 @@ TEST(ImportPerson, RefusesHostileDocumentsAndWritesNothing) {
 TEST(ImportPerson, ReportsWhatItCutsOrLeavesOut) {
   SampleHome home;
   const std::string document = R"({
-    "basics": {"name": "Ann Lee", "phone": "+44 20 7946 0958 123", "profiles": []},
+    "basics": {"name": "Ann Lee", "phone": "+44 20 7946 0958 123",
+               "profiles": [{"network": "Mastodon"}, {"url": "https://)" +
+                               std::string(60, 'w') + R"("}]},
     "work": [{"name": "A company whose name is far too long", "startDate": "Summer 2019"}],
     "languages": [{"language": "French"}]
   })";
   const ImportResult imported = import_into(home, document, "LEE2");
   const std::vector<std::string> expected = {
       "/basics/phone: left out: \"+44 20 7946 0958 123\" has more digits than its 10 places",
-      "/basics/profiles: left out: no field holds it",
+      "/basics/profiles/0/network: left out: no field holds it",
+      "/basics/profiles/1/url: cut to its 60 characters",
       "/work/0/startDate: left out: \"Summer 2019\" is not a date (YYYY, YYYY-MM or YYYY-MM-DD)",
       "/work/0/name: cut to its 23 characters",
       "/languages: left out: no field holds it",
   };
   EXPECT_EQ(imported.report, expected);
+}
+
+// The web address comes from basics.url, else from the first profile that
+// has a url; profiles not needed for it are reported as left out.
+TEST(ImportPerson, TakesTheWebAddressFromTheUrlElseTheFirstProfile) {
+  struct Case {
+    const char* name;
+    const char* basics;
+    const char* url;
+    std::vector<std::string> report;
+  };
+  const Case cases[] = {
+      {"URL", R"("url": "lee.example")", "lee.example", {}},
+      {"PROFILE",
+       R"("profiles": [{"url": ""}, {"network": "LinkedIn", "url": "linkedin.com/in/ann"},
+                       {"url": "github.com/ann"}])",
+       "linkedin.com/in/ann",
+       {"/basics/profiles/1/network: left out: no field holds it",
+        "/basics/profiles/2/url: left out: no field holds it"}},
+      {"BOTH",
+       R"("url": "lee.example", "profiles": [{"url": "github.com/ann"}])",
+       "lee.example",
+       {"/basics/profiles: left out: no field holds it"}},
+  };
+  for (const Case& c : cases) {
+    SampleHome home;
+    const std::string document =
+        std::string(R"({"basics": {"name": "Ann Lee", )") + c.basics + "}}";
+    const ImportResult imported = import_into(home, document, c.name);
+    EXPECT_EQ(imported.report, c.report) << c.name;
+    EXPECT_EQ(home.exported(c.name)["basics"]["url"], c.url) << c.name;
+  }
 }
 
 // Letters the PC character set lacks are typed as the nearest it holds and

@@ -257,7 +257,7 @@ TEST_F(WholeHistory, TheHistoryFileHoldsEveryGroupTyped) {
 
 TEST_F(WholeHistory, TheHeaderHoldsTheDemographicsAndTheSummaries) {
   const std::string header = file("LEE.DMO");
-  ASSERT_EQ(header.size(), 512u);
+  ASSERT_EQ(header.size(), 1024u) << "the header and its extension";
   const auto at = [&](int first, int last) {
     return header.substr(static_cast<std::size_t>(first - 1),
                          static_cast<std::size_t>(last - first + 1));
@@ -274,6 +274,8 @@ TEST_F(WholeHistory, TheHeaderHoldsTheDemographicsAndTheSummaries) {
             "IL6233433172175550143217555019031"
             "20");
   EXPECT_EQ(at(158, 199), "ann.lee@example.com" + std::string(23, ' '));
+  EXPECT_EQ(at(513, 1024), "linkedin.com/in/annlee" + std::string(490, ' '))
+      << "the web address in the header's extension, the rest of it spaces";
 
   EXPECT_EQ(at(200, 201), int16(stored_date(2019, 3))) << "the present position's start";
   // The present position: no end date, so no duration and no "to" date.

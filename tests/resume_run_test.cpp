@@ -21,6 +21,7 @@ constexpr const char* standard_resume = R"(                                   LE
                                    12 HARBOUR ROAD
                              SPRINGFIELD, IL 62701-1234
                   Home: (217) 555-0123  Office: (217) 555-0199x0042
+                        lee@example.org  linkedin.com/in/leeb
 
 
      CAREER OBJECTIVE:
@@ -244,9 +245,11 @@ TEST_F(ResumeRun, ScreenPagesKeepAHeadingWithItsBlock) {
   const Snapshot& first = snapshots[snapshots.size() - 2];
   EXPECT_EQ(first.rows[0].substr(0, 26), " Resume for Lee B. Example");
   EXPECT_EQ(first.rows[2].substr(0, 49), "                                   LEE B. EXAMPLE");
-  EXPECT_EQ(first.rows[14].substr(0, 13), "     SUMMARY:");
+  EXPECT_EQ(first.rows[6].substr(0, 61),
+            "                        lee@example.org  linkedin.com/in/leeb");
+  EXPECT_EQ(first.rows[15].substr(0, 13), "     SUMMARY:");
   const Snapshot& second = snapshots.back();
-  EXPECT_EQ(second.rows[3].substr(0, 15), "     EDUCATION:");
+  EXPECT_EQ(second.rows[4].substr(0, 15), "     EDUCATION:");
   EXPECT_EQ(second.rows[20].substr(0, 16), "    Forward Page");
 }
 

@@ -8,8 +8,9 @@ namespace vocato::testing {
 
 // What differs between the histories typed below.
 struct TypedHistory {
-  // The keys that end the demographics page after the e-mail address.
-  std::string after_email = "<Enter>F041768F";  // sex F, born 04/17/68
+  // The keys that end the demographics page after the e-mail address: the
+  // web address, then sex F, born 04/17/68.
+  std::string after_email = "<Enter>linkedin.com/in/annlee<Enter>F041768F";
   // The concurrent position's skill, with the answer to any question it asks.
   std::string concurrent_skill = "teaching";
   // The present position's duties, typed as one text from their first line.
