@@ -22,8 +22,9 @@ struct SavedPerson {
 };
 
 // A new person's files, made in one commit: record 1 of the .DMO is the
-// header and the .CAT holds ten blank slots (the .OMN and .OKY come with the
-// first save of a history). Until write_and_commit has returned neither is
+// header and the .CAT holds ten blank slots (the .OMN and .OKY, and the
+// header's extension as the .DMO's record 2, come with the first save of a
+// history; until then the one record reads as an empty extension). Until write_and_commit has returned neither is
 // on the disk; dropped before, they leave nothing behind, and a crash at any
 // instant leaves no person or a whole one.
 class NewPersonFiles {
