@@ -106,6 +106,12 @@ std::string form_with(const std::string& drawing, const std::string& table,
   return head + "@screen\n  | TITLE\n" + drawing + "\n\n@fields\n 1 key 50 1\n" + table;
 }
 
+// The demographics form with one two-character field stored in `bytes`.
+std::string demographics_stored_in(const std::string& bytes) {
+  return form_with("  |  [n_]", " 2 n A - " + bytes + "\n",
+                   "@form 1 F\n@stored header\n@pages 1\n");
+}
+
 class BadFormTest : public ::testing::TestWithParam<BadSource> {};
 
 TEST_P(BadFormTest, RefusedWithFileAndLine) {
@@ -230,22 +236,12 @@ INSTANTIATE_TEST_SUITE_P(
                   "outside its record"},
         BadSource{"OverTheKey", form_with("  |  [n_]", " 2 n A - 13-14\n"), 9,
                   "outside its record"},
-        BadSource{
-            "PastTheDemographics",
-            form_with("  |  [n_]", " 2 n A - 199-200\n", "@form 1 F\n@stored header\n@pages 1\n"),
-            10, "bytes 55 to 199"},
-        BadSource{
-            "BetweenTheHeaderAndItsExtension",
-            form_with("  |  [n_]", " 2 n A - 511-512\n", "@form 1 F\n@stored header\n@pages 1\n"),
-            10, "bytes 513 to 1024"},
-        BadSource{
-            "PastTheExtension",
-            form_with("  |  [n_]", " 2 n A - 1024-1025\n", "@form 1 F\n@stored header\n@pages 1\n"),
-            10, "outside its record"},
-        BadSource{
-            "PastThreeDigits",
-            form_with("  |  [n_]", " 2 n A - 1000-1001\n", "@form 1 F\n@stored header\n@pages 1\n"),
-            10, "three digits"},
+        BadSource{"PastTheDemographics", demographics_stored_in("199-200"), 10, "bytes 55 to 199"},
+        BadSource{"BetweenTheHeaderAndItsExtension", demographics_stored_in("511-512"), 10,
+                  "bytes 513 to 1024"},
+        BadSource{"PastTheExtension", demographics_stored_in("1024-1025"), 10,
+                  "outside its record"},
+        BadSource{"PastThreeDigits", demographics_stored_in("1000-1001"), 10, "three digits"},
         BadSource{"OverAnotherField",
                   form_with("  |  [a___] [b___]", " 2 a A - 15-18\n 3 b A - 18-21\n"), 10,
                   "stored over field 'a'"},
