@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Builds Vocato! with its tests and runs every test twice: in the developer
-# build, and under AddressSanitizer and UndefinedBehaviorSanitizer. Then
-# every source is checked with clang-tidy (a build of the tidy preset; any
-# finding fails it). Last the Debian package is built in a release build of
-# its own and checked.
+# build, and under AddressSanitizer and UndefinedBehaviorSanitizer. Every
+# source of the developer build is checked with clang-tidy (any finding
+# fails it). Last the Debian package is built in a release build of its own
+# and checked.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -14,9 +14,10 @@ for preset in dev sanitize; do
   cmake --build --preset "$preset" -j "$jobs"
   echo "=== $preset tests"
   ctest --preset "$preset" -j "$jobs"
+  if [ "$preset" = dev ]; then
+    echo "=== clang-tidy"
+    scripts/tidy.sh out/dev
+  fi
 done
-echo "=== clang-tidy"
-cmake --preset tidy >/dev/null
-cmake --build --preset tidy -j "$jobs"
 echo "=== Debian package"
 scripts/package_test.sh
