@@ -15,8 +15,8 @@ SessionBlock person_chosen_session() {
   return session;
 }
 
-void ProgramScenario::add_start(std::string name, std::string next) {
-  programs_.add(std::move(name),
+void ProgramScenario::add_start(std::string_view name, std::string next) {
+  programs_.add(name,
                 [this, next = std::move(next)](SessionBlock& session, SystemContext&) {
                   session = start_session;
                   throw HandOver{next};

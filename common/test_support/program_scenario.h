@@ -33,7 +33,7 @@ class ProgramScenario {
   ProgramScenario& operator=(const ProgramScenario&) = delete;
 
   void add(std::string_view name, ProgramEntry entry) { programs_.add(name, std::move(entry)); }
-  void add_start(std::string name, std::string next);
+  void add_start(std::string_view name, std::string next);
   void add_recorder(const std::string& name);
 
   // Types `keys` and runs the programs from `first`; the keys come through
