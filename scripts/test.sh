@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Builds Vocato! with its tests and runs every test twice: in the developer
 # build, and under AddressSanitizer and UndefinedBehaviorSanitizer. Every
-# source of the developer build is checked with clang-tidy (any finding
-# fails it). Last the Debian package is built in a release build of its own
+# source of the program in the developer build is checked with clang-tidy
+# (any finding fails it; the tidy preset checks the tests too). Last the Debian package is built in a release build of its own
 # and checked.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -16,7 +16,7 @@ for preset in dev sanitize; do
   ctest --preset "$preset" -j "$jobs"
   if [ "$preset" = dev ]; then
     echo "=== clang-tidy"
-    scripts/tidy.sh out/dev
+    scripts/tidy.sh --no-tests out/dev
   fi
 done
 echo "=== Debian package"
