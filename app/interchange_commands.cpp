@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "app/command_messages.h"
 #include "app/open_home.h"
 #include "interchange/document_error.h"
 #include "interchange/form_sections.h"
@@ -23,15 +24,6 @@ namespace vocato::app {
 namespace {
 
 namespace fs = std::filesystem;
-
-constexpr int exit_done = 0;
-constexpr int exit_disk_error = 1;
-constexpr int exit_bad_input = 2;
-
-// A line for the terminal: nothing from outside can act on it.
-void say(const char* command, const std::string& text) {
-  std::cerr << "vocato " << command << ": " << platform::excerpt_for_message(text, 400) << "\n";
-}
 
 // The document's bytes, refused unread when the file is larger than any
 // document the import takes.

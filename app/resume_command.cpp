@@ -12,6 +12,7 @@
 #include <thread>
 #include <vector>
 
+#include "app/command_messages.h"
 #include "app/open_home.h"
 #include "app/resume_outputs.h"
 #include "compose/command_composition.h"
@@ -33,9 +34,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int exit_done = 0;
-constexpr int exit_disk_error = 1;
-constexpr int exit_bad_input = 2;
 constexpr std::string_view drive_letters = "ABCDE";
 
 // The command's input was refused: exit 2.
@@ -44,19 +42,8 @@ class BadInput : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// Lines for the terminal: nothing from outside can act on them.
 void say(const std::string& text) {
-  std::string lines;
-  std::size_t start = 0;
-  for (;;) {
-    const std::size_t end = text.find('\n', start);
-    lines +=
-        "vocato resume: " + platform::excerpt_for_message(text.substr(start, end - start), 400) +
-        "\n";
-    if (end == std::string::npos) break;
-    start = end + 1;
-  }
-  std::cerr << lines;
+  app::say("resume", text);
 }
 
 // The ad's bytes; one byte past the limit is read so a larger ad is told.
