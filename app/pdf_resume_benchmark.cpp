@@ -4,7 +4,7 @@
 // because only the program links both composition and the renderings.
 #include <benchmark/benchmark.h>
 
-#include "common/test_support/peak_memory.h"
+#include "platform/test_support/peak_memory.h"
 
 #include <string>
 

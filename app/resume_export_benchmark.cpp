@@ -7,7 +7,6 @@
 #include <memory>
 #include <string>
 
-#include "common/test_support/peak_memory.h"
 #include "common/test_support/program_harness.h"
 #include "common/test_support/program_scenario.h"
 #include "compose/cvbuild.h"
@@ -16,6 +15,7 @@
 #include "output/html_resume.h"
 #include "output/markdown_resume.h"
 #include "output/plain_text_resume.h"
+#include "platform/test_support/peak_memory.h"
 #include "records/test_support/sample_person.h"
 
 namespace {

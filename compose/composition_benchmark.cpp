@@ -6,7 +6,7 @@
 // the file work and the layout, not a terminal.
 #include <benchmark/benchmark.h>
 
-#include "common/test_support/peak_memory.h"
+#include "platform/test_support/peak_memory.h"
 
 #include "compose/resume_text_file.h"
 #include "compose/resume_text_rendering.h"

@@ -69,7 +69,7 @@ void run_page(benchmark::State& state, const std::vector<platform::Key>& keys) {
   const vocato::ColourScheme scheme = vocato::derive_colour_scheme(2);
   vocato::ScreenWriter writer(screen, scheme);
   CyclingKeys source(keys);
-  const entry::FormKeys form{writer, source, [] {}};
+  const entry::FormKeys form{writer, source, [] {}, {}};
   history::PageState page(4, 1, fifty_fields());
   for (auto _ : state) {
     entry::edit_page(form, page, skills);

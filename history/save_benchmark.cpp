@@ -10,10 +10,10 @@
 #include <memory>
 #include <string>
 
-#include "common/test_support/peak_memory.h"
 #include "history/group_journal.h"
 #include "history/session_save.h"
 #include "history/test_support/history_fixture.h"
+#include "platform/test_support/peak_memory.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 // saved and committed. The files live in a scratch directory (under $TMPDIR).
 #include <benchmark/benchmark.h>
 
-#include "common/test_support/peak_memory.h"
+#include "platform/test_support/peak_memory.h"
 
 #include <filesystem>
 #include <string>

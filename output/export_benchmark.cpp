@@ -2,7 +2,7 @@
 // file written and synced beside the old one and renamed over it.
 #include <benchmark/benchmark.h>
 
-#include "common/test_support/peak_memory.h"
+#include "platform/test_support/peak_memory.h"
 
 #include <string>
 

@@ -6,7 +6,7 @@
 // sorts, not a terminal. Closing the files syncs them, as the program does.
 #include <benchmark/benchmark.h>
 
-#include "common/test_support/peak_memory.h"
+#include "platform/test_support/peak_memory.h"
 
 #include <algorithm>
 #include <cstdint>

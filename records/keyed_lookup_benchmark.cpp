@@ -4,7 +4,7 @@
 // 207 entries. Each lookup reads its records from the file, as the programs do.
 #include <benchmark/benchmark.h>
 
-#include "common/test_support/peak_memory.h"
+#include "platform/test_support/peak_memory.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -2,7 +2,6 @@
 # Installs the Debian packages the build and the tests need, or names the
 # ones that are missing when they cannot be installed from here. Packages
 # named as arguments are added, for the optional builds:
-# `scripts/install-deps.sh libbenchmark-dev` for the benchmark preset,
 # `scripts/install-deps.sh clang libclang-rt-dev` for the fuzz preset.
 set -euo pipefail
 
@@ -10,10 +9,11 @@ set -euo pipefail
 # dpkg-dev (with file) computes the Debian package's dependencies, cmark
 # reads the Markdown résumé back in its tests, Pango and Cairo typeset the
 # PDF résumé in a DejaVu font, poppler-utils reads it back in its tests, and
-# chromium loads and prints the HTML résumé in its tests.
+# chromium loads and prints the HTML résumé in its tests; Google Benchmark
+# builds the benchmarks, which the developer build compiles so that none rots.
 packages=(cmake ninja-build g++ pkg-config libncurses-dev libgtest-dev libgmock-dev tmux ncurses-term
   clang-tidy nlohmann-json3-dev python3-jsonschema mandoc bash-completion dpkg-dev file
-  libcmark-dev libpango1.0-dev libcairo2-dev fonts-dejavu-core poppler-utils chromium "$@")
+  libcmark-dev libpango1.0-dev libcairo2-dev fonts-dejavu-core poppler-utils chromium libbenchmark-dev "$@")
 
 missing=()
 for package in "${packages[@]}"; do
