@@ -71,6 +71,81 @@ TEST(CommandLine, RefusesWhatItDoesNotKnow) {
   }
 }
 
+// The messages word for word: each command's own options, and its name in
+// what it refuses.
+TEST(CommandLine, EachCommandRefusesInItsOwnWords) {
+  struct Case {
+    std::vector<std::string> arguments;
+    const char* message;
+  };
+  const Case cases[] = {
+      {{"--keys"}, "--keys needs a value"},
+      {{"--out", "x"}, "unknown option --out"},
+      {{"--screens", "s"}, "--screens and --attrs need --keys"},
+      {{"export", "--drive"}, "--drive needs a value"},
+      {{"export", "--file", "x"}, "unknown option --file of export"},
+      {{"export", "--version"}, "unknown option --version of export"},
+      {{"export", "--person", "LEE"}, "export needs --drive"},
+      {{"export", "--drive", "B"}, "export needs --person"},
+      {{"import", "--out", "y"}, "unknown option --out of import"},
+      {{"import", "--file", "x"}, "import needs --drive"},
+      {{"import", "--drive", "B"}, "import needs --file"},
+      {{"import", "--drive", "G"}, "--drive wants a drive letter from A to E, not \"G\""},
+      {{"resume", "--jobs"}, "--jobs needs a value"},
+      {{"resume", "--file", "x"}, "unknown option --file of resume"},
+      {{"resume", "--keys", "k"}, "unknown option --keys of resume"},
+      {{"resume", "--drive", "A"}, "resume needs --person"},
+      {{"resume", "--objective", "boss"}, "--objective wants career or job, not \"boss\""},
+      {{"resume", "--format", "long"},
+       "--format wants standard, accomplishments or targeted, not \"long\""},
+      {{"resume", "--all", "--jobs", "0"}, "--jobs wants a number from 1 to 1024, not \"0\""},
+      {{"resume", "--all", "--out-dir", "d"}, "resume --all needs --to"},
+      {{"resume", "--skills", "A,,B"}, "--skills has an empty name"},
+      {{"resume", "--drive", "A", "--person", "LEE", "--to", "doc"},
+       "--to wants res, pdf, htm, md or txt, not \"doc\""},
+  };
+  for (const Case& c : cases) {
+    try {
+      parse_command_line(c.arguments);
+      ADD_FAILURE() << "accepted " << c.message;
+    } catch (const std::invalid_argument& error) {
+      EXPECT_STREQ(error.what(), c.message);
+    }
+  }
+}
+
+TEST(CommandLine, ReadsTheResumeCommand) {
+  const CommandLine one =
+      parse_command_line({"resume", "--home", "/tmp/h", "--drive", "c", "--person", "LEE",
+                          "--format", "targeted", "--skills", " SELLING , TYPING", "--objective",
+                          "job", "--out", "lee.PDF", "--clock", "2005-06-30 23:59:58"});
+  EXPECT_EQ(one.command, Command::resume);
+  EXPECT_EQ(one.home, "/tmp/h");
+  EXPECT_EQ(one.drive, 'C');
+  EXPECT_EQ(one.person, "LEE");
+  EXPECT_EQ(one.resume.format, 3);
+  EXPECT_EQ(one.resume.skills, (std::vector<std::string>{"SELLING", "TYPING"}));
+  EXPECT_TRUE(one.resume.job_objective);
+  EXPECT_EQ(one.resume.kind, platform::ExportKind::pdf);  // from the extension
+  EXPECT_TRUE(one.clock.has_value());
+
+  const CommandLine ad =
+      parse_command_line({"resume", "--drive", "A", "--person", "LEE", "--format", "targeted",
+                          "--job-ad", "ad.txt", "--to", "md", "--out", "lee.pdf"});
+  EXPECT_EQ(ad.resume.job_ad, "ad.txt");
+  EXPECT_EQ(ad.resume.kind, platform::ExportKind::md);  // --to wins over the extension
+
+  const CommandLine all =
+      parse_command_line({"resume", "--all", "--to", "txt", "--out-dir", "d", "--jobs", "4"});
+  EXPECT_TRUE(all.resume.all);
+  EXPECT_EQ(all.resume.out_dir, "d");
+  EXPECT_EQ(all.resume.jobs, 4u);
+  EXPECT_EQ(all.resume.kind, platform::ExportKind::txt);
+
+  EXPECT_TRUE(parse_command_line({"resume", "-h"}).help);
+  EXPECT_TRUE(parse_command_line({"import", "--help"}).help);
+}
+
 TEST(CommandLine, ReadsTheInterchangeCommands) {
   const CommandLine out = parse_command_line(
       {"export", "--home", "/tmp/h", "--drive", "b", "--person", "LEE", "--out", "lee.json"});
