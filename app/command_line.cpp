@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <stdexcept>
 
+#include "app/option_reader.h"
 #include "platform/message_text.h"
 
 namespace vocato::app {
@@ -27,12 +28,6 @@ platform::DateTime parse_clock(const std::string& text) {
   return at;
 }
 
-// The value of the option at `i`, which moves on to it.
-std::string value_after(const std::vector<std::string>& arguments, std::size_t& i) {
-  if (i + 1 >= arguments.size()) throw std::invalid_argument(arguments[i] + " needs a value");
-  return arguments[++i];
-}
-
 char parse_drive(const std::string& text) {
   if (text.size() == 1) {
     const char letter =
@@ -42,35 +37,31 @@ char parse_drive(const std::string& text) {
   throw std::invalid_argument("--drive wants a drive letter from A to E, not " + quoted(text));
 }
 
+// The options every command takes.
+std::vector<Option> common_options(CommandLine& line) {
+  return {text_option("--home", line.home), parsed_option("--clock", line.clock, parse_clock),
+          flag_option("--help", line.help), flag_option("-h", line.help)};
+}
+
+// The options of a command on one drive's people: the common ones, the
+// drive and the person.
+std::vector<Option> person_options(CommandLine& line) {
+  std::vector<Option> options = common_options(line);
+  options.push_back(parsed_option("--drive", line.drive, parse_drive));
+  options.push_back(text_option("--person", line.person));
+  return options;
+}
+
 // export and import: their own options, and the ones they need.
 CommandLine parse_interchange(Command command, const std::vector<std::string>& arguments) {
   CommandLine line;
   line.command = command;
   const bool exporting = command == Command::export_history;
   const std::string name = exporting ? "export" : "import";
-  for (std::size_t i = 1; i < arguments.size(); ++i) {
-    const std::string& option = arguments[i];
-    const auto value = [&] { return value_after(arguments, i); };
-    if (option == "--home") {
-      line.home = value();
-    } else if (option == "--drive") {
-      line.drive = parse_drive(value());
-    } else if (option == "--person") {
-      line.person = value();
-    } else if (option == "--out" && exporting) {
-      line.out_file = value();
-    } else if (option == "--file" && !exporting) {
-      line.json_file = value();
-    } else if (option == "--clock") {
-      line.clock = parse_clock(value());
-    } else if (option == "--help" || option == "-h") {
-      line.help = true;
-    } else {
-      std::string message = "unknown option " + platform::excerpt_for_message(option);
-      message.append(" of ").append(name);
-      throw std::invalid_argument(message);
-    }
-  }
+  std::vector<Option> options = person_options(line);
+  options.push_back(exporting ? text_option("--out", line.out_file)
+                              : text_option("--file", line.json_file));
+  read_options(arguments, 1, options, name);
   if (line.help) return line;
   if (line.drive == 0) throw std::invalid_argument(name + " needs --drive");
   if (exporting && !line.person) throw std::invalid_argument("export needs --person");
@@ -101,6 +92,12 @@ int parse_format(const std::string& text) {
   if (text == "targeted") return 3;
   throw std::invalid_argument("--format wants standard, accomplishments or targeted, not " +
                               quoted(text));
+}
+
+bool parse_job_objective(const std::string& text) {
+  if (text != "career" && text != "job")
+    throw std::invalid_argument("--objective wants career or job, not " + quoted(text));
+  return text == "job";
 }
 
 unsigned parse_jobs(const std::string& text) {
@@ -153,46 +150,18 @@ void check_resume(CommandLine& line, const std::optional<std::string>& kind) {
 CommandLine parse_resume(const std::vector<std::string>& arguments) {
   CommandLine line;
   line.command = Command::resume;
+  ResumeOptions& resume = line.resume;
   std::optional<std::string> kind;
-  for (std::size_t i = 1; i < arguments.size(); ++i) {
-    const std::string& option = arguments[i];
-    const auto value = [&] { return value_after(arguments, i); };
-    if (option == "--home") {
-      line.home = value();
-    } else if (option == "--drive") {
-      line.drive = parse_drive(value());
-    } else if (option == "--person") {
-      line.person = value();
-    } else if (option == "--format") {
-      line.resume.format = parse_format(value());
-    } else if (option == "--skills") {
-      line.resume.skills = skill_names(value());
-    } else if (option == "--job-ad") {
-      line.resume.job_ad = value();
-    } else if (option == "--objective") {
-      const std::string objective = value();
-      if (objective != "career" && objective != "job")
-        throw std::invalid_argument("--objective wants career or job, not " + quoted(objective));
-      line.resume.job_objective = objective == "job";
-    } else if (option == "--to") {
-      kind = value();
-    } else if (option == "--out") {
-      line.out_file = value();
-    } else if (option == "--clock") {
-      line.clock = parse_clock(value());
-    } else if (option == "--all") {
-      line.resume.all = true;
-    } else if (option == "--out-dir") {
-      line.resume.out_dir = value();
-    } else if (option == "--jobs") {
-      line.resume.jobs = parse_jobs(value());
-    } else if (option == "--help" || option == "-h") {
-      line.help = true;
-    } else {
-      throw std::invalid_argument("unknown option " + platform::excerpt_for_message(option) +
-                                  " of resume");
-    }
-  }
+  std::vector<Option> options = person_options(line);
+  options.insert(options.end(),
+                 {parsed_option("--format", resume.format, parse_format),
+                  parsed_option("--skills", resume.skills, skill_names),
+                  text_option("--job-ad", resume.job_ad),
+                  parsed_option("--objective", resume.job_objective, parse_job_objective),
+                  text_option("--to", kind), text_option("--out", line.out_file),
+                  flag_option("--all", resume.all), text_option("--out-dir", resume.out_dir),
+                  parsed_option("--jobs", resume.jobs, parse_jobs)});
+  read_options(arguments, 1, options, "resume");
   if (!line.help) check_resume(line, kind);
   return line;
 }
@@ -221,27 +190,12 @@ CommandLine parse_command_line(const std::vector<std::string>& arguments) {
     return parse_interchange(Command::import_history, arguments);
   if (!arguments.empty() && arguments.front() == "resume") return parse_resume(arguments);
   CommandLine line;
-  for (std::size_t i = 0; i < arguments.size(); ++i) {
-    const std::string& option = arguments[i];
-    const auto value = [&] { return value_after(arguments, i); };
-    if (option == "--home") {
-      line.home = value();
-    } else if (option == "--keys") {
-      line.keys_file = value();
-    } else if (option == "--screens") {
-      line.screens_file = value();
-    } else if (option == "--attrs") {
-      line.attributes = true;
-    } else if (option == "--clock") {
-      line.clock = parse_clock(value());
-    } else if (option == "--help" || option == "-h") {
-      line.help = true;
-    } else if (option == "--version") {
-      line.version = true;
-    } else {
-      throw std::invalid_argument("unknown option " + platform::excerpt_for_message(option));
-    }
-  }
+  std::vector<Option> options = common_options(line);
+  options.insert(
+      options.end(),
+      {text_option("--keys", line.keys_file), text_option("--screens", line.screens_file),
+       flag_option("--attrs", line.attributes), flag_option("--version", line.version)});
+  read_options(arguments, 0, options, "");
   if (!line.keys_file && (line.screens_file || line.attributes)) {
     throw std::invalid_argument("--screens and --attrs need --keys");
   }
