@@ -9,7 +9,7 @@
 
 #include "common/test_support/program_harness.h"
 #include "common/test_support/program_scenario.h"
-#include "compose/cvbuild.h"
+#include "compose/test_support/cvbuild_scenario.h"
 #include "compose/test_support/largest_composition.h"
 #include "output/cvoutput.h"
 #include "output/html_resume.h"
@@ -30,16 +30,7 @@ struct LargestHistory {
     vocato::records::test::largest_history().write(machine.drive_dir('A'), "LEE");
     vocato::records::test::write_working_skill_table(machine.drive_dir('A'),
                                                      vocato::records::test::sample_skills());
-    vocato::SessionBlock& session = scenario.start_session;
-    session.data_drive = "A";
-    session.skill_drive = "A";
-    session.display_type = 2;
-    session.file_name = "LEE";
-    session.person_name = "Pat Q. Largest";
-    session.menu_reached = 1;
-    scenario.add_start("START", "CVBUILD");
-    scenario.add("CVBUILD", vocato::compose::run_cvbuild);
-    scenario.add_recorder("CVHUB");
+    vocato::compose::test::start_at_cvbuild(scenario, "Pat Q. Largest");
   }
   vocato::testing::Machine machine;
   vocato::testing::ProgramScenario scenario{machine};

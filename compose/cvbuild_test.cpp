@@ -17,6 +17,7 @@
 #include "common/test_support/screen_region.h"
 #include "common/text.h"
 #include "compose/test_support/compose_fixture.h"
+#include "compose/test_support/cvbuild_scenario.h"
 #include "platform/headless/key_script.h"
 #include "platform/headless/scripted_keys.h"
 #include "records/skill_files.h"
@@ -32,19 +33,7 @@ using vocato::testing::text_at;
 
 class CvbuildTest : public ::testing::Test {
  protected:
-  CvbuildTest() {
-    SessionBlock& session = scenario.start_session;
-    session.data_drive = "A";
-    session.skill_drive = "A";
-    session.display_type = 2;
-    session.file_name = "LEE";
-    session.person_name = "Lee B. Example";
-    session.menu_reached = 1;
-    scenario.add_start("START", "CVBUILD");
-    scenario.add("CVBUILD", run_cvbuild);
-    scenario.add_recorder("CVHUB");
-    scenario.add_recorder("CVOUTPUT");
-  }
+  CvbuildTest() { test::start_at_cvbuild(scenario, "Lee B. Example"); }
 
   // Writes the person's files, runs from the start; false when the keys ran out.
   bool run(std::string_view keys) {

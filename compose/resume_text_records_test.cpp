@@ -19,7 +19,7 @@
 #include "common/test_support/program_harness.h"
 #include "common/test_support/program_scenario.h"
 #include "common/test_support/screen_text.h"
-#include "compose/cvbuild.h"
+#include "compose/test_support/cvbuild_scenario.h"
 #include "platform/headless/key_script.h"
 #include "platform/headless/scripted_keys.h"
 #include "records/resume_line.h"
@@ -96,19 +96,7 @@ struct FormatRun {
 
 class ResumeTextRecordsTest : public ::testing::TestWithParam<FormatRun> {
  protected:
-  ResumeTextRecordsTest() {
-    SessionBlock& session = scenario.start_session;
-    session.data_drive = "A";
-    session.skill_drive = "A";
-    session.display_type = 2;
-    session.file_name = "LEE";
-    session.person_name = "Lee B. Example";
-    session.menu_reached = 1;
-    scenario.add_start("START", "CVBUILD");
-    scenario.add("CVBUILD", run_cvbuild);
-    scenario.add_recorder("CVHUB");
-    scenario.add_recorder("CVOUTPUT");
-  }
+  ResumeTextRecordsTest() { test::start_at_cvbuild(scenario, "Lee B. Example"); }
 
   // RESTEXT.DAT's records as CVOUTPUT receives them.
   std::vector<records::ResumeLine> compose(const FormatRun& run) {
