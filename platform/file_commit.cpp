@@ -114,8 +114,7 @@ struct FileCommit::Copy {
   fs::path target;   // the file's place
   fs::path copy;     // its new copy beside it
   std::string name;  // its DOS name, which injected faults know it by
-  RecordFile file;   // the copy of a record file
-  TextFile text;     // or of a text file
+  RecordFile file;   // the copy, open for writing until the commit
   bool in_place = false;
 };
 
@@ -137,12 +136,6 @@ RecordFile& FileCommit::add(std::string_view name, std::size_t record_length, Co
   auto entry = std::make_unique<Copy>();
   entry->file = RecordFile(open_copy(name, start, *entry), record_length);
   return keep(std::move(entry)).file;
-}
-
-TextFile& FileCommit::add_text(std::string_view name) {
-  auto entry = std::make_unique<Copy>();
-  entry->text = TextFile(open_copy(name, CopyStart::empty, *entry));
-  return keep(std::move(entry)).text;
 }
 
 OpenFile FileCommit::open_copy(std::string_view name, CopyStart start, Copy& entry) {
@@ -196,10 +189,6 @@ void FileCommit::commit() {
         copy->file.sync();
         copy->file.close();
       }
-      if (copy->text.is_open()) {
-        copy->text.sync();
-        copy->text.close();
-      }
     }
     if (copies_.size() > 1) mark();
   }
@@ -246,7 +235,6 @@ void FileCommit::discard() noexcept {
   for (const auto& copy : copies_) {
     if (copy->in_place) continue;
     copy->file = RecordFile();
-    copy->text = TextFile();
     ::unlink(copy->copy.c_str());
   }
   if (copies_.size() > 1) ::unlink((directory_ / marker_copy_name()).c_str());

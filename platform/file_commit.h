@@ -9,7 +9,6 @@
 
 #include "platform/drives.h"
 #include "platform/record_file.h"
-#include "platform/text_file.h"
 
 namespace vocato::platform {
 
@@ -35,7 +34,6 @@ std::string new_copy_name(std::string_view file_name);
 //   FileCommit commit(drives);
 //   header.write_to(commit.add("A:SMITH.DMO", 512), 1);
 //   write_blank_catalog(commit.add("A:SMITH.CAT", 22));
-//   commit.add_text("A:SMITH.RES").write_line("...");
 //   commit.commit();
 //
 // Failures throw PlatformError with the layer's error numbers. A commit
@@ -55,9 +53,6 @@ class FileCommit {
   // ready, 55 a file open already or added twice).
   RecordFile& add(std::string_view name, std::size_t record_length,
                   CopyStart start = CopyStart::empty);
-  // The new copy of the text file `name`, empty and open for writing lines
-  // (CR LF after each). Names and failures as for add().
-  TextFile& add_text(std::string_view name);
   // Puts every new copy in place. After a failure it may be called again and
   // goes on where it stopped.
   void commit();

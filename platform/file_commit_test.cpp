@@ -42,8 +42,8 @@ void put(RecordFile& file, long record, std::string_view bytes) {
 }
 
 // Drive B holds OLD-A and OLD-B; the commit changes record 2 of a copy of
-// A.DAT, writes B.DAT afresh, makes C.DAT and writes the text file D.TXT in
-// lines.
+// A.DAT, writes B.DAT afresh, makes C.DAT and writes the text file D.TXT
+// whole, as one record of its bytes.
 class FileCommitTest : public ::testing::Test {
  protected:
   FileCommitTest() : dir_(temp_.path() / "B"), drives_(temp_.path(), {{'B', dir_}}) {
@@ -57,9 +57,7 @@ class FileCommitTest : public ::testing::Test {
     put(commit.add("B:A.DAT", 2, CopyStart::old_contents), 2, "A2");
     put(commit.add("B:B.DAT", 2), 1, "B1");
     put(commit.add("b:c.dat", 2), 1, "C1");
-    TextFile& text = commit.add_text("B:D.TXT");
-    text.write_line("one");
-    text.write_line("");
+    put(commit.add("B:D.TXT", 7), 1, "one\r\n\r\n");
     commit.commit();
   }
 
@@ -103,8 +101,7 @@ TEST_F(FileCommitTest, RefusesWhatCannotBeCommitted) {
   FileCommit commit(drives_);
   commit.add("B:A.DAT", 2);
   EXPECT_EQ(error_number_of([&] { commit.add("B:A.DAT", 2); }), 55) << "added twice";
-  EXPECT_EQ(error_number_of([&] { commit.add_text("B:A.DAT"); }), 55) << "added twice as text";
-  EXPECT_EQ(error_number_of([&] { commit.add_text("B:CON.TXT"); }), 64);
+  EXPECT_EQ(error_number_of([&] { commit.add("B:CON.TXT", 2); }), 64) << "a device";
   EXPECT_EQ(error_number_of([&] { commit.add("B:../X", 2); }), 64);
   EXPECT_THROW(commit.add("X.DAT", 2), std::invalid_argument) << "another drive";
   const RecordFile open = drives_.open("B:B.DAT", 2, OpenMode::input);
