@@ -7,6 +7,22 @@
 namespace vocato::app {
 namespace {
 
+// A command line and (some of) the message it is refused with.
+struct Refusal {
+  std::vector<std::string> arguments;
+  const char* message;
+};
+
+// The message `arguments` are refused with; empty when they are accepted.
+std::string refusal_of(const std::vector<std::string>& arguments) {
+  try {
+    parse_command_line(arguments);
+    return "";
+  } catch (const std::invalid_argument& error) {
+    return error.what();
+  }
+}
+
 TEST(CommandLine, AcceptsTheHeadlessOptions) {
   const CommandLine line =
       parse_command_line({"--home", "/tmp/h", "--keys", "k.txt", "--screens", "s.txt", "--attrs",
@@ -42,11 +58,7 @@ TEST(CommandLine, HelpAndVersionAreAskedForApart) {
 }
 
 TEST(CommandLine, RefusesWhatItDoesNotKnow) {
-  struct Case {
-    std::vector<std::string> arguments;
-    const char* message;
-  };
-  const Case cases[] = {
+  const Refusal cases[] = {
       {{"--home"}, "--home needs a value"},
       {{"--keys", "k", "--clock", "2005-13-01 00:00:00"}, "--clock"},
       {{"--keys", "k", "--clock", "2005-06-01"}, "--clock"},
@@ -58,27 +70,18 @@ TEST(CommandLine, RefusesWhatItDoesNotKnow) {
       {{"export", "--drive", std::string(1 << 20, 'x')},
        "not \"xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx...\""},
   };
-  for (const Case& c : cases) {
-    try {
-      parse_command_line(c.arguments);
-      ADD_FAILURE() << "accepted " << c.arguments.front();
-    } catch (const std::invalid_argument& error) {
-      const std::string message = error.what();
-      EXPECT_NE(message.find(c.message), std::string::npos) << message;
-      EXPECT_LT(message.size(), 200u);
-      EXPECT_EQ(message.find('\x1b'), std::string::npos) << message;
-    }
+  for (const Refusal& c : cases) {
+    const std::string message = refusal_of(c.arguments);
+    EXPECT_NE(message.find(c.message), std::string::npos) << c.arguments.front() << ": " << message;
+    EXPECT_LT(message.size(), 200u);
+    EXPECT_EQ(message.find('\x1b'), std::string::npos) << message;
   }
 }
 
 // The messages word for word: each command's own options, and its name in
 // what it refuses.
 TEST(CommandLine, EachCommandRefusesInItsOwnWords) {
-  struct Case {
-    std::vector<std::string> arguments;
-    const char* message;
-  };
-  const Case cases[] = {
+  const Refusal cases[] = {
       {{"--keys"}, "--keys needs a value"},
       {{"--out", "x"}, "unknown option --out"},
       {{"--screens", "s"}, "--screens and --attrs need --keys"},
@@ -104,14 +107,7 @@ TEST(CommandLine, EachCommandRefusesInItsOwnWords) {
       {{"resume", "--drive", "A", "--person", "LEE", "--to", "doc"},
        "--to wants res, pdf, htm, md or txt, not \"doc\""},
   };
-  for (const Case& c : cases) {
-    try {
-      parse_command_line(c.arguments);
-      ADD_FAILURE() << "accepted " << c.message;
-    } catch (const std::invalid_argument& error) {
-      EXPECT_STREQ(error.what(), c.message);
-    }
-  }
+  for (const Refusal& c : cases) EXPECT_EQ(refusal_of(c.arguments), c.message);
 }
 
 TEST(CommandLine, ReadsTheResumeCommand) {
