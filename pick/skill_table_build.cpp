@@ -1,8 +1,10 @@
 #include "pick/skill_table_build.h"
 
 #include <array>
+#include <optional>
 
 #include "pick/disk_services.h"
+#include "pick/kept_skill_table.h"
 #include "pick/person_header.h"
 #include "pick/pick_traps.h"
 #include "platform/file_commit.h"
@@ -29,8 +31,9 @@ void show_patience(Toolkit& tk) {
 }
 
 // Appends the skills of one source file, up to the end rule or until
-// `entries` holds `capacity`; a file that cannot be read adds nothing.
-void read_source(ProgramContext& ctx, const std::string& file_name,
+// `entries` holds `capacity`; a file that cannot be read adds nothing, and
+// false says so.
+bool read_source(ProgramContext& ctx, const std::string& file_name,
                  std::vector<std::string>& entries, std::size_t capacity) {
   std::vector<std::string> read;
   PromptThenSkip trap(ctx.disk_error_handler);
@@ -43,28 +46,19 @@ void read_source(ProgramContext& ctx, const std::string& file_name,
     source.close();
   });
   if (done) entries.insert(entries.end(), read.begin(), read.end());
+  return done;
 }
 
-// Writes the sorted part as records 1 to m; returns m.
-long write_sorted_part(ProgramContext& ctx, platform::RecordFile& table,
-                       const std::vector<SkillRecord>& skills) {
-  long t = 0;
-  ctx.guard.step([&] {
-    t = 0;
-    for (const SkillRecord& record : skills) record.write_to(table, ++t);
-  });
-  return t;
-}
-
-// The ten slots of the person's user catalog; a missing or unreadable file
-// and a slot past its end count as free.
-std::array<records::CatalogSlot, records::user_catalog_size> user_catalog(ProgramContext& ctx) {
-  std::array<records::CatalogSlot, records::user_catalog_size> slots{};
+// The ten slots of the person's user catalog into `slots`; a missing or
+// unreadable file and a slot past its end count as free, and a file that
+// could not be read gives false.
+bool read_user_catalog(ProgramContext& ctx,
+                       std::array<records::CatalogSlot, records::user_catalog_size>& slots) {
   DiskErrorHandler& handler = ctx.disk_error_handler;
   const ReportMissingFiles reported(handler);
   PromptThenSkip trap(handler);
   TrapScope scope(ctx.guard, trap);
-  ctx.guard.step([&] {
+  const bool done = ctx.guard.step([&] {
     std::array<records::CatalogSlot, records::user_catalog_size> read{};
     platform::RecordFile catalog = records::open_person_file(
         ctx.drives(), data_drive_letter(ctx.session), ctx.session.file_name,
@@ -78,26 +72,54 @@ std::array<records::CatalogSlot, records::user_catalog_size> user_catalog(Progra
     slots = read;
   });
   handler.error_outcome = ErrorOutcome::repeated;
-  return slots;
+  return done;
 }
 
-void write_user_tail(ProgramContext& ctx, records::SkillTable& table) {
-  const auto slots = user_catalog(ctx);
-  ctx.guard.step([&] {
-    for (int k = 1; k <= records::user_catalog_size; ++k) {
-      table.write_user_skill(k, slots[static_cast<std::size_t>(k - 1)].name());
-    }
-  });
+// The names of the files a build reads, in the order it reads them: the
+// base set, the chosen catalogs, the person's user catalog.
+std::vector<std::string> source_names(const ProgramContext& ctx,
+                                      const std::vector<std::string_view>& catalog_codes) {
+  const char skill_drive = skill_drive_letter(ctx.session);
+  std::vector<std::string> names{std::string(records::base_set_file_name)};
+  for (const std::string_view code : catalog_codes) {
+    names.push_back(records::catalog_file_name(skill_drive, code));
+  }
+  names.push_back(records::person_file_name(data_drive_letter(ctx.session),
+                                            ctx.session.file_name, records::PersonFile::catalog));
+  return names;
 }
 
-void write_index(ProgramContext& ctx, const records::SkillTable& table,
-                 platform::RecordFile& index) {
-  std::vector<records::SkillIndexEntry> entries;
-  ctx.guard.step([&] { entries = records::skill_index_entries(table); });
-  ctx.guard.step([&] {
-    long position = 0;
-    for (const records::SkillIndexEntry& entry : entries) entry.write_to(index, ++position);
-  });
+// The catalog skills of the table, sorted, from the sources (every name but
+// the last, which is the user catalog); `complete` turns false when one of
+// them could not be read and was left out.
+std::vector<SkillRecord> catalog_skills(ProgramContext& ctx, const std::vector<std::string>& sources,
+                                        bool& complete) {
+  std::vector<std::string> entries;
+  for (std::size_t k = 0; k + 1 < sources.size(); ++k) {
+    complete &= read_source(ctx, sources[k], entries, records::source_skill_capacity);
+  }
+  return records::distinct_skills(std::move(entries));
+}
+
+// The whole table, made in memory: the catalog skills, the user-catalog
+// tail and the index.
+BuiltSkillTable finish_table(ProgramContext& ctx, const std::vector<SkillRecord>& sorted,
+                             bool& complete) {
+  platform::RecordFile table = platform::RecordFile::in_memory(records::skill_record_length);
+  long m = 0;
+  for (const SkillRecord& record : sorted) record.write_to(table, ++m);
+  records::SkillTable skills(table, m);
+  std::array<records::CatalogSlot, records::user_catalog_size> slots{};
+  complete &= read_user_catalog(ctx, slots);
+  for (int k = 1; k <= records::user_catalog_size; ++k) {
+    skills.write_user_skill(k, slots[static_cast<std::size_t>(k - 1)].name());
+  }
+  platform::RecordFile index = platform::RecordFile::in_memory(records::skill_index_record_length);
+  long position = 0;
+  for (const records::SkillIndexEntry& entry : records::skill_index_entries(skills)) {
+    entry.write_to(index, ++position);
+  }
+  return {table.contents(), index.contents()};
 }
 
 }  // namespace
@@ -108,11 +130,13 @@ void build_skill_table(ProgramContext& ctx, PersonChoice& person,
   const char skill_drive = skill_drive_letter(ctx.session);
   show_patience(tk);
 
+  const records::HeaderRecord as_read = person.header;
   for (int g = 1; g <= records::HeaderRecord::catalog_codes.count; ++g) {
     const auto chosen = static_cast<std::size_t>(g - 1);
     person.header.set_catalog_code(g, chosen < catalog_codes.size() ? catalog_codes[chosen] : "  ");
   }
-  write_person_header(ctx, person.header);
+  // A header whose catalogs did not change is left as it is on the disk.
+  if (person.header != as_read) write_person_header(ctx, person.header);
 
   // The table and its index are written as new copies and put in place
   // together at the end, so that no reader ever meets a half-built table or
@@ -132,29 +156,36 @@ void build_skill_table(ProgramContext& ctx, PersonChoice& person,
   });
   show_patience(tk);
 
-  std::vector<std::string> sources{std::string(records::base_set_file_name)};
-  for (const std::string_view code : catalog_codes) {
-    sources.push_back(records::catalog_file_name(skill_drive, code));
-  }
-  check_skill_space(ctx, static_cast<int>(sources.size()), person.is_new);
+  const std::vector<std::string> sources = source_names(ctx, catalog_codes);
+  // The estimate counts the base set and the chosen catalogs.
+  check_skill_space(ctx, static_cast<int>(sources.size()) - 1, person.is_new);
 
   tk.set_colours(15, 0);  // bright white; the screen has no blinking
   tk.print_at(23, 34, "...working...");
   tk.set_colours(7, 0);
 
-  std::vector<std::string> entries;
-  for (const std::string& source : sources) {
-    read_source(ctx, source, entries, records::source_skill_capacity);
-  }
-  const std::vector<SkillRecord> sorted = records::distinct_skills(std::move(entries));
+  // The table of the last build is used again when its sources are byte for
+  // byte the same; the files it gives are exactly those a build makes.
+  const auto fingerprint = fingerprint_sources(ctx.drives(), sources);
+  std::optional<BuiltSkillTable> built;
+  if (fingerprint) built = kept_skill_table(ctx.drives(), skill_drive, *fingerprint);
+  const bool reused = built.has_value();
+  bool complete = true;
+  std::vector<SkillRecord> sorted;
+  if (!reused) sorted = catalog_skills(ctx, sources, complete);
   // A table that could not be created cannot be written; the steps that
   // need it are left out.
   if (table == nullptr || index == nullptr) return;
+  if (!reused) built = finish_table(ctx, sorted, complete);
 
-  records::SkillTable skills(*table, write_sorted_part(ctx, *table, sorted));
-  write_user_tail(ctx, skills);
-  write_index(ctx, skills, *index);
-  ctx.guard.step([&] { working_files.commit(); });
+  ctx.guard.step([&] { table->write_contents(built->table); });
+  ctx.guard.step([&] { index->write_contents(built->index); });
+  const bool committed = ctx.guard.step([&] { working_files.commit(); });
+  // A table built without one of its sources is not kept: the next run
+  // tries that source again.
+  if (committed && !reused && complete && fingerprint) {
+    keep_skill_table(ctx.drives(), skill_drive, *fingerprint, *built);
+  }
 }
 
 }  // namespace vocato::pick

@@ -55,6 +55,7 @@ class Drives {
 
  private:
   friend class FileCommit;
+  friend class KeptFile;
 
   // The path of a file on its drive (found whatever the case of its name);
   // throws 64 for a name that is no DOS name, 71 for a drive not ready.

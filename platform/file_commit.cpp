@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <optional>
@@ -12,6 +13,7 @@
 #include <utility>
 
 #include "platform/dos_name.h"
+#include "platform/durability.h"
 #include "platform/new_copy.h"
 #include "platform/platform_error.h"
 #include "platform/write_whole.h"
@@ -180,17 +182,25 @@ FileCommit::Copy& FileCommit::keep(std::unique_ptr<Copy> entry) {
   return *copies_.back();
 }
 
+bool FileCommit::is_durable() const {
+  return std::ranges::any_of(copies_, [](const auto& copy) {
+    return durability_of(copy->name) == Durability::durable;
+  });
+}
+
 void FileCommit::commit() {
   if (stage_ == Stage::done) return;
+  const bool durable = is_durable();
   if (stage_ == Stage::open) {
     for (const auto& copy : copies_) {
-      // A copy its writer closed was made durable by that close.
+      // A copy its writer closed was made durable by that close (if it is
+      // durable at all).
       if (copy->file.is_open()) {
-        copy->file.sync();
+        if (durable) copy->file.sync();
         copy->file.close();
       }
     }
-    if (copies_.size() > 1) mark();
+    if (copies_.size() > 1) mark(durable);
   }
   for (const auto& copy : copies_) {
     if (copy->in_place) continue;
@@ -200,17 +210,17 @@ void FileCommit::commit() {
     copy->in_place = true;
     drives_.staged_copies_.erase(copy->copy);
   }
-  sync_directory(drives_, directory_, drive_);
+  if (durable) sync_directory(drives_, directory_, drive_);
   if (copies_.size() > 1) {
     const fs::path marker = directory_ / commit_marker_name;
     drives_.check_fault(Operation::remove, commit_marker_name);
     if (::unlink(marker.c_str()) != 0 && errno != ENOENT) fail(errno, marker, "remove");
-    sync_directory(drives_, directory_, drive_);
+    if (durable) sync_directory(drives_, directory_, drive_);
   }
   stage_ = Stage::done;
 }
 
-void FileCommit::mark() {
+void FileCommit::mark(bool durable) {
   std::string text;
   for (const auto& copy : copies_) text += copy->target.filename().string() + "\n";
   text += std::string(marker_end) + "\n";
@@ -222,13 +232,15 @@ void FileCommit::mark() {
     if (fd.get() < 0) fail(errno, marker_copy, "open");
     drives_.check_fault(Operation::write, commit_marker_name);
     write_all(fd.get(), text, marker_copy);
-    drives_.check_fault(Operation::sync, commit_marker_name);
-    if (::fsync(fd.get()) != 0 && errno != EINVAL) fail(errno, marker_copy, "sync");
+    if (durable) {
+      drives_.check_fault(Operation::sync, commit_marker_name);
+      if (::fsync(fd.get()) != 0 && errno != EINVAL) fail(errno, marker_copy, "sync");
+    }
   }
   drives_.check_fault(Operation::rename, commit_marker_name);
   if (::rename(marker_copy.c_str(), marker.c_str()) != 0) fail(errno, marker, "rename");
   stage_ = Stage::marked;
-  sync_directory(drives_, directory_, drive_);
+  if (durable) sync_directory(drives_, directory_, drive_);
 }
 
 void FileCommit::discard() noexcept {

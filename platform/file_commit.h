@@ -25,7 +25,9 @@ std::string new_copy_name(std::string_view file_name);
 
 // New contents for one or more files of one drive, put in place together.
 // Each file is written as a new copy beside it; commit() makes every copy
-// durable, then renames each over its file. For more than one file a commit
+// durable, then renames each over its file. A commit of derived files only
+// (durability_of) is renamed the same way but flushes nothing: it is safe
+// from a kill, and a power failure costs a rebuild of what it held. For more than one file a commit
 // marker naming them is written and made durable first, and removed after
 // the renames, so that a crash, a kill or a full disk at any instant leaves,
 // once recover_interrupted_commits has run, either every file as it was or
@@ -66,9 +68,12 @@ class FileCommit {
   OpenFile open_copy(std::string_view name, CopyStart start, Copy& entry);
   // Takes `entry` into the commit.
   Copy& keep(std::unique_ptr<Copy> entry);
-  // Writes the marker and puts it in place: from then on the commit can
-  // only go forward.
-  void mark();
+  // Whether any file of the commit is durable; then every copy, the marker
+  // and the directory are flushed.
+  bool is_durable() const;
+  // Writes the marker and puts it in place (flushed when `durable`): from
+  // then on the commit can only go forward.
+  void mark(bool durable);
   // Removes the copies not yet in place.
   void discard() noexcept;
   // Completes the commit whose marker lies in `directory`, if there is one.

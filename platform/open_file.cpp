@@ -8,6 +8,7 @@
 #include <string>
 #include <utility>
 
+#include "platform/durability.h"
 #include "platform/platform_error.h"
 
 namespace vocato::platform {
@@ -18,7 +19,8 @@ OpenFile::OpenFile(int fd, std::filesystem::path path, std::string fault_name,
       path_(std::move(path)),
       fault_name_(std::move(fault_name)),
       on_close_(std::move(on_close)),
-      faults_(faults) {}
+      faults_(faults),
+      durable_(durability_of(fault_name_) == Durability::durable) {}
 
 OpenFile::OpenFile(OpenFile&& other) noexcept
     : fd_(std::exchange(other.fd_, -1)),
@@ -26,6 +28,7 @@ OpenFile::OpenFile(OpenFile&& other) noexcept
       fault_name_(std::move(other.fault_name_)),
       on_close_(std::move(other.on_close_)),
       faults_(other.faults_),
+      durable_(other.durable_),
       written_(other.written_) {}
 
 OpenFile& OpenFile::operator=(OpenFile&& other) noexcept {
@@ -40,6 +43,7 @@ OpenFile& OpenFile::operator=(OpenFile&& other) noexcept {
     fault_name_ = std::move(other.fault_name_);
     on_close_ = std::move(other.on_close_);
     faults_ = other.faults_;
+    durable_ = other.durable_;
     written_ = other.written_;
   }
   return *this;
@@ -119,7 +123,7 @@ void OpenFile::close_unsynced() {
 void OpenFile::close() {
   if (fd_ < 0) return;
   const int fd = std::exchange(fd_, -1);
-  const bool synced = !written_ || ::fsync(fd) == 0 || errno == EINVAL;
+  const bool synced = !written_ || !durable_ || ::fsync(fd) == 0 || errno == EINVAL;
   const int sync_error = errno;
   ::close(fd);
   if (on_close_) std::exchange(on_close_, nullptr)();

@@ -14,7 +14,7 @@ namespace vocato::platform {
 
 // A file a drive has opened: the descriptor, the steps on it that record
 // files and text files share, and the close that makes written data durable
-// and tells the drive the file is closed. Failures throw PlatformError with
+// (a derived file's is not flushed) and tells the drive the file is closed. Failures throw PlatformError with
 // the layer's error number.
 class OpenFile {
  public:
@@ -27,6 +27,8 @@ class OpenFile {
   ~OpenFile();
 
   bool is_open() const { return fd_ >= 0; }
+  // Whether the file's data is flushed at its close (see durability_of).
+  bool is_durable() const { return durable_; }
   // Throws the fault injected for `operation` on this file, if any.
   void check_fault(Operation operation) const;
   // Reads up to out.size() bytes from byte `offset`; returns how many there were.
@@ -50,6 +52,7 @@ class OpenFile {
   std::string fault_name_;
   std::function<void()> on_close_;
   const FaultInjector* faults_ = nullptr;
+  bool durable_ = true;
   bool written_ = false;
 };
 

@@ -50,6 +50,15 @@ void RecordFile::write(long number, std::span<const std::uint8_t> data) {
   std::copy(record.begin(), record.end(), memory_.begin() + static_cast<std::ptrdiff_t>(at));
 }
 
+void RecordFile::write_contents(std::span<const std::uint8_t> bytes) {
+  if (!in_memory_) {
+    file_.check_fault(Operation::write);
+    file_.write_at(0, bytes);
+    return;
+  }
+  memory_.assign(bytes.begin(), bytes.end());
+}
+
 std::vector<std::uint8_t> RecordFile::contents() const {
   if (in_memory_) return memory_;
   file_.check_fault(Operation::read);

@@ -38,6 +38,9 @@ class RecordFile {
   // Writes record `number`; a gap before it is filled with NUL bytes. A write
   // the disk cannot hold leaves the file as it was.
   void write(long number, std::span<const std::uint8_t> data);
+  // Writes `bytes` from the start of an empty file in one step: whole
+  // records made elsewhere (a partial last record included).
+  void write_contents(std::span<const std::uint8_t> bytes);
   std::uint64_t length_bytes() const { return in_memory_ ? memory_.size() : file_.length(); }
   // Number of whole records in the file.
   long record_count() const;

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/durability.h"
 #include "records/test_support/sample_person.h"
 #include "vocato_process.h"
 
@@ -48,7 +49,9 @@ class ExportRun : public ::testing::Test {
           name != "LEE.CAT") {
         names.push_back(name);
       }
-      EXPECT_FALSE(name.starts_with(".")) << "a new copy or a marker is left: " << name;
+      // The kept skill table is the one dot file a run leaves on purpose.
+      EXPECT_TRUE(!name.starts_with(".") || name == vocato::platform::kept_skill_table_name)
+          << "a new copy or a marker is left: " << name;
     }
     std::sort(names.begin(), names.end());
     return names;
