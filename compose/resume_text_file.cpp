@@ -6,9 +6,8 @@ namespace vocato::compose {
 
 ResumeTextFile::ResumeTextFile(ProgramContext& ctx) : ctx_(ctx) {
   commit_.emplace(ctx_.drives());
-  ctx_.guard.step([&] {
-    file_ = &commit_->add(records::resume_text_file_name, records::ResumeLine::size);
-  });
+  ctx_.guard.step(
+      [&] { file_ = &commit_->add(records::resume_text_file_name, records::ResumeLine::size); });
 }
 
 ResumeTextFile::~ResumeTextFile() {

@@ -84,16 +84,16 @@ std::vector<std::string> source_names(const ProgramContext& ctx,
   for (const std::string_view code : catalog_codes) {
     names.push_back(records::catalog_file_name(skill_drive, code));
   }
-  names.push_back(records::person_file_name(data_drive_letter(ctx.session),
-                                            ctx.session.file_name, records::PersonFile::catalog));
+  names.push_back(records::person_file_name(data_drive_letter(ctx.session), ctx.session.file_name,
+                                            records::PersonFile::catalog));
   return names;
 }
 
 // The catalog skills of the table, sorted, from the sources (every name but
 // the last, which is the user catalog); `complete` turns false when one of
 // them could not be read and was left out.
-std::vector<SkillRecord> catalog_skills(ProgramContext& ctx, const std::vector<std::string>& sources,
-                                        bool& complete) {
+std::vector<SkillRecord> catalog_skills(ProgramContext& ctx,
+                                        const std::vector<std::string>& sources, bool& complete) {
   std::vector<std::string> entries;
   for (std::size_t k = 0; k + 1 < sources.size(); ++k) {
     complete &= read_source(ctx, sources[k], entries, records::source_skill_capacity);

@@ -14,7 +14,7 @@ constexpr std::array<std::string_view, 6> derived_files{
 
 Durability durability_of(std::string_view file_name) {
   return std::ranges::find(derived_files, file_name) == derived_files.end() ? Durability::durable
-                                                                             : Durability::derived;
+                                                                            : Durability::derived;
 }
 
 }  // namespace vocato::platform

@@ -3,8 +3,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <algorithm>
+#include <cerrno>
 #include <fstream>
 #include <iterator>
 #include <optional>
@@ -183,9 +183,8 @@ FileCommit::Copy& FileCommit::keep(std::unique_ptr<Copy> entry) {
 }
 
 bool FileCommit::is_durable() const {
-  return std::ranges::any_of(copies_, [](const auto& copy) {
-    return durability_of(copy->name) == Durability::durable;
-  });
+  return std::ranges::any_of(
+      copies_, [](const auto& copy) { return durability_of(copy->name) == Durability::durable; });
 }
 
 void FileCommit::commit() {

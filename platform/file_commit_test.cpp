@@ -266,5 +266,55 @@ TEST_F(FileCommitTest, RecoveryOfADriveWithoutADirectoryDoesNothing) {
   EXPECT_NO_THROW(recover_interrupted_commits(missing, 'B'));
 }
 
+struct FlushCase {
+  const char* label;
+  std::vector<std::string> names;
+  std::vector<std::string> flushed;  // the sync steps, in order
+};
+
+// Names the case in test output.
+// NOLINTNEXTLINE(readability-identifier-naming)
+void PrintTo(const FlushCase& c, std::ostream* out) {
+  *out << c.label;
+}
+
+class CommitFlushTest : public FileCommitTest, public ::testing::WithParamInterface<FlushCase> {};
+
+// A commit flushes its copies, its marker and the directory when one of its
+// files is durable, and nothing when every file is derived; the renames and
+// the marker are the same either way.
+TEST_P(CommitFlushTest, FlushesOnlyWhatADurableFileNeeds) {
+  const FlushCase& c = GetParam();
+  StepCounter steps;
+  std::vector<std::string> flushed;
+  int renames = 0;
+  steps.on_step = [&](int, Operation operation, std::string_view name) -> std::optional<int> {
+    if (operation == Operation::sync) flushed.emplace_back(name);
+    if (operation == Operation::rename) ++renames;
+    return std::nullopt;
+  };
+  drives_.set_fault_injector(&steps);
+  FileCommit commit(drives_);
+  for (const std::string& name : c.names) put(commit.add(name, 2), 1, "N1");
+  commit.commit();
+  drives_.set_fault_injector(nullptr);
+  EXPECT_EQ(flushed, c.flushed);
+  EXPECT_EQ(renames, static_cast<int>(c.names.size()) + (c.names.size() > 1 ? 1 : 0));
+  for (const std::string& name : c.names) {
+    EXPECT_EQ(read_file(dir_ / name.substr(2)), "N1") << name;
+  }
+  EXPECT_EQ(files_in(dir_).size(), 2 + c.names.size()) << "no copy or marker left";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Durability, CommitFlushTest,
+    ::testing::Values(FlushCase{"working_skill_table", {"B:TMP.SKL", "B:SKILL.TBL"}, {}},
+                      FlushCase{"resume_text", {"B:RESTEXT.DAT"}, {}},
+                      FlushCase{"person_header", {"B:LEE.DMO"}, {"LEE.DMO", "B:"}},
+                      FlushCase{"catalog_with_the_table",
+                                {"B:LEE.CAT", "B:TMP.SKL"},
+                                {"LEE.CAT", "TMP.SKL", ".vocato-commit", "B:", "B:", "B:"}}),
+    [](const auto& test_case) { return std::string(test_case.param.label); });
+
 }  // namespace
 }  // namespace vocato::platform

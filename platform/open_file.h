@@ -14,8 +14,8 @@ namespace vocato::platform {
 
 // A file a drive has opened: the descriptor, the steps on it that record
 // files and text files share, and the close that makes written data durable
-// (a derived file's is not flushed) and tells the drive the file is closed. Failures throw PlatformError with
-// the layer's error number.
+// (a derived file's is not flushed) and tells the drive the file is closed. Failures throw
+// PlatformError with the layer's error number.
 class OpenFile {
  public:
   OpenFile() = default;
