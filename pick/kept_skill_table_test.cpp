@@ -59,7 +59,7 @@ class KeptTableTest : public PickTest {
   std::string fresh_build() {
     const fs::path aside = on_a("kept.aside");
     fs::rename(kept(), aside);
-    const std::string built = working_files();
+    std::string built = working_files();
     fs::rename(aside, kept());
     return built;
   }
