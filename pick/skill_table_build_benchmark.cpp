@@ -3,13 +3,16 @@
 // first 600 are sorted and written with the ten user-catalog slots, then the
 // index is sorted and written. It runs on the test machine (virtual screen,
 // drives in a temporary directory), so it measures the file work and the
-// sorts, not a terminal. Closing the files syncs them, as the program does.
+// sorts, not a terminal. build_skill_table takes the table kept from the
+// last build, as a run whose sources did not change does;
+// build_skill_table_afresh removes the kept table first, so every pass builds.
 #include <benchmark/benchmark.h>
 
 #include "platform/test_support/peak_memory.h"
 
 #include <algorithm>
 #include <cstdint>
+#include <filesystem>
 #include <random>
 #include <string>
 #include <string_view>
@@ -19,6 +22,7 @@
 #include "common/test_support/program_harness.h"
 #include "pick/person_choice.h"
 #include "pick/skill_table_build.h"
+#include "platform/durability.h"
 #include "records/byte_field.h"
 #include "records/skill_files.h"
 #include "records/skill_record.h"
@@ -50,7 +54,7 @@ std::string skill_records(int first, int count) {
   return bytes;
 }
 
-void build_skill_table(benchmark::State& state) {
+void run_skill_table_builds(benchmark::State& state, bool afresh) {
   vocato::testing::Machine machine;
   vocato::testing::write_file(machine.drive_dir(0) / "BASESET", skill_records(1, 300));
   vocato::testing::write_file(machine.drive_dir('A') / "01.SKL", skill_records(301, 150));
@@ -71,7 +75,12 @@ void build_skill_table(benchmark::State& state) {
   vocato::pick::PersonChoice person;
   const std::vector<std::string_view> catalogs{"01", "02"};
 
-  for (auto _ : state) vocato::pick::build_skill_table(ctx, person, catalogs);
+  const std::filesystem::path kept =
+      machine.drive_dir('A') / vocato::platform::kept_skill_table_name;
+  for (auto _ : state) {
+    if (afresh) std::filesystem::remove(kept);
+    vocato::pick::build_skill_table(ctx, person, catalogs);
+  }
 
   const auto table_records = vocato::testing::read_file(machine.drive_dir('A') / "TMP.SKL").size() /
                              records::skill_record_length;
@@ -82,7 +91,15 @@ void build_skill_table(benchmark::State& state) {
   state.counters["table_records"] = static_cast<double>(table_records);
   count_peak_memory(state);
 }
+void build_skill_table(benchmark::State& state) {
+  run_skill_table_builds(state, false);
+}
 BENCHMARK(build_skill_table)->Unit(benchmark::kMillisecond);
+
+void build_skill_table_afresh(benchmark::State& state) {
+  run_skill_table_builds(state, true);
+}
+BENCHMARK(build_skill_table_afresh)->Unit(benchmark::kMillisecond);
 
 // The sort of the build alone, on the name-pass entries of a full table:
 // the 20-character name and the two code bytes, in the order read.
