@@ -1,40 +1,23 @@
 #!/usr/bin/env bash
 # Times `vocato resume` against the JSON Resume renderer `resumed` on the
-# same content, whole process and wall time, and `vocato resume --all` at one
-# and four jobs; prints the medians and their ratios.
+# same content, whole process and wall time: to HTML against `resumed
+# render`, to PDF against `resumed export` (puppeteer driving the system's
+# Chromium, as resumed prints its HTML), and `vocato resume --all` at one and
+# four jobs; prints the medians and their ratios.
 # Usage: bench/resume_bench.sh VOCATO_BINARY [RUNS]
-# Needs node and npm (resumed and a theme are installed into a scratch
-# folder), python3 and /usr/bin/time (GNU time, for the peak memory).
+# Needs node and npm (resumed, a theme and puppeteer are installed into a
+# scratch folder), /usr/bin/chromium, python3 and /usr/bin/time (GNU time,
+# for the peak memory). A PDF export starts a browser: it is timed over at
+# most 5 runs.
 set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 vocato=$(realpath "$1")
 runs=${2:-11}
-scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
-
-# median_seconds CMD...: the median wall time of RUNS runs, after one warm-up.
-median_seconds() {
-    "$@" >/dev/null 2>&1 || { echo "failed: $*" >&2; exit 1; }
-    local i start end times=()
-    for ((i = 0; i < runs; i++)); do
-        start=$(date +%s%N)
-        "$@" >/dev/null 2>&1
-        end=$(date +%s%N)
-        times+=($((end - start)))
-    done
-    printf '%s\n' "${times[@]}" | sort -n | awk '{ t[NR] = $1 } END { printf "%.4f", t[int((NR + 1) / 2)] / 1e9 }'
-}
-
-# peak_kib CMD...: the peak resident memory of one run.
-peak_kib() {
-    /usr/bin/time -f '%M' -o "$scratch/peak" "$@" >/dev/null 2>&1
-    cat "$scratch/peak"
-}
-
-ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.1f", a / b }'; }
-
-echo "installing resumed and jsonresume-theme-even into $scratch/npm ..."
-npm install --silent --no-audit --no-fund --prefix "$scratch/npm" resumed jsonresume-theme-even >/dev/null
-resumed=$scratch/npm/node_modules/.bin/resumed
+pdf_runs=$((runs < 5 ? runs : 5))
+chromium=/usr/bin/chromium
+[[ -x $chromium ]] || { echo "needs $chromium (scripts/install-deps.sh installs it)" >&2; exit 1; }
+make_scratch
+install_resumed puppeteer
 
 # The largest history the forms hold, typed in by the import.
 python3 - "$scratch/largest.json" <<'PY'
@@ -67,9 +50,23 @@ home=$scratch/home
 # The same content for resumed: the person's history as vocato exports it.
 "$vocato" export --home "$home" --drive A --person LARGEST --out "$scratch/resume.json"
 
-html_vocato=$(median_seconds "$vocato" resume --home "$home" --drive A --person LARGEST --to htm --out "$scratch/v.htm")
-html_resumed=$(median_seconds "$resumed" render "$scratch/resume.json" --theme jsonresume-theme-even --output "$scratch/r.html")
-echo "html: vocato resume ${html_vocato}s, resumed render ${html_resumed}s: $(ratio "$html_resumed" "$html_vocato")x"
+html_vocato=$(median_seconds "$runs" "$vocato" resume --home "$home" --drive A --person LARGEST --to htm --out "$scratch/v.htm")
+html_resumed=$(median_seconds "$runs" resumed_render "$scratch/resume.json" "$scratch/r.html")
+html_ratio=$(ratio "$html_resumed" "$html_vocato")
+echo "html: vocato resume ${html_vocato}s, resumed render ${html_resumed}s:" \
+    "${html_ratio}x (goal >= 20x: $(verdict "$html_ratio" 20 at_least))"
+
+# resumed_pdf JSON PDF: resumed's PDF export; headless Chromium runs here as
+# root, which it refuses without --no-sandbox.
+resumed_pdf() {
+    PUPPETEER_EXECUTABLE_PATH=$chromium "$resumed" export "$1" --theme jsonresume-theme-even \
+        --output "$2" --puppeteer-arg=--no-sandbox
+}
+pdf_vocato=$(median_seconds "$pdf_runs" "$vocato" resume --home "$home" --drive A --person LARGEST --to pdf --out "$scratch/v.pdf")
+pdf_resumed=$(median_seconds "$pdf_runs" resumed_pdf "$scratch/resume.json" "$scratch/r.pdf")
+pdf_ratio=$(ratio "$pdf_resumed" "$pdf_vocato")
+echo "pdf: vocato resume ${pdf_vocato}s, resumed export ${pdf_resumed}s:" \
+    "${pdf_ratio}x (goal >= 5x: $(verdict "$pdf_ratio" 5 at_least))"
 
 # A caseload: every drive of a home full (ten persons a drive, the most a
 # drive takes), each person the largest history.
@@ -81,9 +78,13 @@ for drive in A B C D E; do
     done
 done
 mkdir -p "$scratch/out"
-one_job=$(median_seconds "$vocato" resume --home "$caseload" --all --to htm --out-dir "$scratch/out" --jobs 1)
-four_jobs=$(median_seconds "$vocato" resume --home "$caseload" --all --to htm --out-dir "$scratch/out" --jobs 4)
-echo "--all over 50 persons: 1 job ${one_job}s, 4 jobs ${four_jobs}s: speed-up $(ratio "$one_job" "$four_jobs") (cores: $(nproc))"
+one_job=$(median_seconds "$runs" "$vocato" resume --home "$caseload" --all --to htm --out-dir "$scratch/out" --jobs 1)
+four_jobs=$(median_seconds "$runs" "$vocato" resume --home "$caseload" --all --to htm --out-dir "$scratch/out" --jobs 4)
+speed_up=$(ratio "$one_job" "$four_jobs")
+echo "--all over 50 persons: 1 job ${one_job}s, 4 jobs ${four_jobs}s: speed-up ${speed_up}" \
+    "(cores: $(nproc); goal >= 2.8 = 0.7 x 4 jobs: $(verdict "$speed_up" 2.8 at_least))"
 peak_one=$(peak_kib "$vocato" resume --home "$caseload" --all --drive A --to htm --out-dir "$scratch/out" --jobs 4)
 peak_all=$(peak_kib "$vocato" resume --home "$caseload" --all --to htm --out-dir "$scratch/out" --jobs 4)
-echo "--all peak memory: 10 persons ${peak_one} KiB, 50 persons ${peak_all} KiB: $(ratio "$peak_all" "$peak_one")x"
+peak_growth=$(ratio "$peak_all" "$peak_one")
+echo "--all peak memory: 10 persons ${peak_one} KiB, 50 persons ${peak_all} KiB: ${peak_growth}x" \
+    "(goal: no growth, <= 1.1x: $(verdict "$peak_growth" 1.1 at_most))"
