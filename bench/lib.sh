@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Helpers of the benchmark scripts, sourced by them (bash, with set -euo
 # pipefail): a scratch folder, whole-process timings, ratios and the JSON
 # Resume renderer `resumed` they compare against.

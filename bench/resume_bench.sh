@@ -10,6 +10,7 @@
 # for the peak memory). A PDF export starts a browser: it is timed over at
 # most 5 runs.
 set -euo pipefail
+# shellcheck source=bench/lib.sh
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 vocato=$(realpath "$1")
 runs=${2:-11}

@@ -23,6 +23,7 @@
 # Needs node and npm (resumed and a theme are installed into a scratch
 # folder), perf, strace, python3 and /usr/bin/time (GNU time).
 set -euo pipefail
+# shellcheck source=bench/lib.sh
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 vocato=$(realpath "$1")
 build=$(realpath "$2")
@@ -30,6 +31,7 @@ runs=${3:-11}
 cpu_runs=30
 clock="2026-12-22 10:30:00"
 make_scratch
+# shellcheck disable=SC2119 # (no package beyond resumed and its theme)
 install_resumed
 
 # vocato_run HOME KEYS: a headless run of the keys KEYS in HOME.
