@@ -29,6 +29,8 @@ vocato=$(realpath "$1")
 build=$(realpath "$2")
 runs=${3:-11}
 cpu_runs=30
+[[ -x $build/app/largest_history_person ]] ||
+    { echo "no $build/app/largest_history_person: give the benchmark build's folder" >&2; exit 1; }
 clock="2026-12-22 10:30:00"
 make_scratch
 # shellcheck disable=SC2119 # (no package beyond resumed and its theme)
@@ -52,7 +54,7 @@ printf '%s' '<Space>CS<Enter>CPSUYCQYlee<Enter><Space>QQ' >"$scratch/largest.key
 largest_res=$largest/A/LEE.RES
 # The same content for resumed: the person's history as vocato exports it
 # (the export names on standard error what JSON Resume cannot hold).
-"$vocato" export --home "$largest" --drive A --person LEE --out "$scratch/lee.json" 2>/dev/null
+run_quietly "$vocato" export --home "$largest" --drive A --person LEE --out "$scratch/lee.json"
 
 echo "scratch folder on $(stat -f -c %T "$scratch"), $(nproc) cores"
 
