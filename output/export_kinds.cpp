@@ -5,7 +5,7 @@
 #include "output/export_file.h"
 #include "output/html_resume.h"
 #include "output/markdown_resume.h"
-#include "output/pdf_resume.h"
+#include "output/pdf_module.h"
 #include "output/plain_text_resume.h"
 
 namespace vocato::output {
@@ -19,7 +19,7 @@ std::string res_file(const ExportSource& source) {
 }
 
 std::string pdf_file(const ExportSource& source) {
-  return pdf_resume(source.document, {source.settings.paper, source.settings.pdf_font});
+  return pdf_resume_by_module(source.document, source.settings);
 }
 
 std::string html_file(const ExportSource& source) {

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <stdexcept>
 
 #include "common/text.h"
 #include "common/typed_line.h"
@@ -9,6 +10,7 @@
 #include "output/export_kinds.h"
 #include "output/shown_path.h"
 #include "platform/dos_name.h"
+#include "platform/message_text.h"
 #include "platform/platform_error.h"
 #include "records/byte_field.h"
 #include "records/letter_case.h"
@@ -45,16 +47,32 @@ struct RenderedFile {
   std::string bytes;
 };
 
-std::vector<RenderedFile> render_files(const ProgramContext& ctx, const ResumeLines& lines) {
+// A kind the export could not make, and why (the PDF module missing, no
+// font): the other files are written all the same.
+struct NotMade {
+  std::string_view extension;
+  std::string reason;
+};
+
+struct Rendering {
+  std::vector<RenderedFile> files;  // NAME.RES first
+  std::vector<NotMade> not_made;
+};
+
+Rendering render_files(const ProgramContext& ctx, const ResumeLines& lines) {
   const platform::ExportSettings& settings = ctx.platform.export_settings;
   const resume::Document no_document;
   const resume::Document* composed = ctx.session.composed_resume.get();
   const ExportSource source{lines, composed != nullptr ? *composed : no_document, settings};
-  std::vector<RenderedFile> files;
+  Rendering rendering;
   for (const ExportKindRow* row : kinds_to_export(settings, composed != nullptr)) {
-    files.push_back({row->extension, row->render(source)});
+    try {
+      rendering.files.push_back({row->extension, row->render(source)});
+    } catch (const std::runtime_error& error) {
+      rendering.not_made.push_back({row->extension, error.what()});
+    }
   }
-  return files;
+  return rendering;
 }
 
 std::vector<ExportedFile> named_files(const SessionBlock& session, std::string_view base,
@@ -125,8 +143,10 @@ std::string base_name(const ExportedFile& file) {
   return file.name.substr(2);
 }
 
-// Names the files written and the directory of the data drive.
-void show_written(ProgramContext& ctx, const std::vector<ExportedFile>& files) {
+// Names the files written and the directory of the data drive, and tells
+// what could not be made.
+void show_written(ProgramContext& ctx, const std::vector<ExportedFile>& files,
+                  const std::vector<NotMade>& not_made) {
   Toolkit& tk = ctx.toolkit;
   tk.print_at(18, closing_col, "Your editing file will be: ", Role::current, LineEnd::no);
   tk.print(base_name(files.front()), Role::emphasis, LineEnd::no);
@@ -143,6 +163,17 @@ void show_written(ProgramContext& ctx, const std::vector<ExportedFile>& files) {
     const int width = screen_width - closing_col - static_cast<int>(label.size());
     tk.print(shown_path(*directory, static_cast<std::size_t>(width)), Role::emphasis, LineEnd::no);
   }
+  if (!not_made.empty()) {
+    const NotMade& first = not_made.front();
+    const std::string res_name = base_name(files.front());
+    const std::string label = res_name.substr(0, res_name.rfind('.') + 1) +
+                              std::string(first.extension) + " was not made: ";
+    tk.print_at(21, closing_col, label, Role::current, LineEnd::no);
+    const int width = screen_width - closing_col - static_cast<int>(label.size());
+    tk.print(platform::excerpt_for_message(first.reason, static_cast<std::size_t>(width - 3)),
+             Role::emphasis, LineEnd::no);
+    tk.beep();
+  }
   tk.wait_any_key(22);
 }
 
@@ -157,7 +188,8 @@ void offer_export(ProgramContext& ctx, const ResumeLines& lines) {
   tk.print("N", Role::emphasis, LineEnd::no);
   tk.print("]  ", Role::current, LineEnd::no);
   if (tk.input_field(11, 62, 1, "Y\\N\\\r\\") != "Y") return;
-  show_written(ctx, write_export(ctx, render_files(ctx, lines)));
+  const Rendering rendering = render_files(ctx, lines);
+  show_written(ctx, write_export(ctx, rendering.files), rendering.not_made);
 }
 
 }  // namespace vocato::output

@@ -16,10 +16,15 @@ namespace fs = std::filesystem;
 
 ProcessResult run_vocato(const std::vector<std::string>& arguments,
                          std::optional<std::uint64_t> file_size_limit) {
+  return run_vocato_binary(VOCATO_BINARY, arguments, file_size_limit);
+}
+
+ProcessResult run_vocato_binary(const fs::path& binary, const std::vector<std::string>& arguments,
+                                std::optional<std::uint64_t> file_size_limit) {
   const ScratchDirectory scratch;
   const fs::path output_file = scratch.path() / "stdout";
   const fs::path error_file = scratch.path() / "stderr";
-  std::vector<std::string> argv{VOCATO_BINARY};
+  std::vector<std::string> argv{binary.string()};
   argv.insert(argv.end(), arguments.begin(), arguments.end());
   std::vector<char*> args;
   args.reserve(argv.size() + 1);

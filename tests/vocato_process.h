@@ -21,6 +21,10 @@ struct ProcessResult {
 // The status is -1 when it did not exit but was ended by a signal.
 ProcessResult run_vocato(const std::vector<std::string>& arguments,
                          std::optional<std::uint64_t> file_size_limit = std::nullopt);
+// The same with another copy of the program.
+ProcessResult run_vocato_binary(const std::filesystem::path& binary,
+                                const std::vector<std::string>& arguments,
+                                std::optional<std::uint64_t> file_size_limit = std::nullopt);
 
 // A headless run: the keys are written to a file in `home`, the snapshots
 // are returned in `screens`.

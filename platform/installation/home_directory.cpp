@@ -26,15 +26,18 @@ fs::path default_home_directory() {
   return fs::path(home != nullptr && *home != '\0' ? home : ".") / ".local" / "share" / "vocato";
 }
 
-fs::path installed_data_directory() {
+fs::path installed_directory(const fs::path& relative) {
   std::error_code ec;
   const fs::path executable = fs::read_symlink("/proc/self/exe", ec);
   const fs::path bin = ec ? fs::current_path() : executable.parent_path();
-  for (const fs::path& candidate :
-       {bin / "share" / "vocato", bin.parent_path() / "share" / "vocato"}) {
+  for (const fs::path& candidate : {bin / relative, bin.parent_path() / relative}) {
     if (fs::is_directory(candidate, ec)) return candidate;
   }
-  return bin.parent_path() / "share" / "vocato";
+  return bin.parent_path() / relative;
+}
+
+fs::path installed_data_directory() {
+  return installed_directory(fs::path("share") / "vocato");
 }
 
 namespace {

@@ -9,8 +9,13 @@ namespace vocato::platform {
 // $XDG_DATA_HOME/vocato, else ~/.local/share/vocato.
 std::filesystem::path default_home_directory();
 
+// The installed directory `relative` ("share/vocato", "lib/vocato") beside
+// or above the executable's (the build tree keeps the same layout as an
+// installation); the one above when neither exists.
+std::filesystem::path installed_directory(const std::filesystem::path& relative);
+
 // Where the installed data files are: share/vocato beside or above the
-// executable (the build tree keeps the same layout as an installation).
+// executable.
 std::filesystem::path installed_data_directory();
 
 // A file the program disk starts with that is not among the installed data
