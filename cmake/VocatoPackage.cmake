@@ -1,6 +1,7 @@
 # The Debian package (cpack -G DEB on the release build): the program, its
-# data files, the manual page and the bash completion under /usr, with the
-# run-time dependencies that dpkg-shlibdeps reads off the program.
+# PDF module (/usr/lib/vocato), its data files, the manual page and the bash
+# completion under /usr, with the run-time dependencies that dpkg-shlibdeps
+# reads off the program and the module.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME vocato)
 set(CPACK_PACKAGE_VENDOR "Vocato!")

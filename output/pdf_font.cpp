@@ -60,17 +60,3 @@ std::string installed_font_family(std::string_view wanted) {
 }
 
 }  // namespace vocato::output::pdf
-
-#if defined(__SANITIZE_ADDRESS__)
-// Fontconfig keeps the fonts Pango has matched for the whole process and
-// never frees them: a fixed amount, however many résumés are rendered.
-// LeakSanitizer takes its default suppressions from this hook, which every
-// program rendering a PDF links with this file.
-extern "C" const char* __lsan_default_suppressions() {
-  return "leak:libfontconfig.so\n";
-}
-// Without the table of suppressions used at the end of every run.
-extern "C" const char* __lsan_default_options() {
-  return "print_suppressions=0";
-}
-#endif

@@ -69,3 +69,18 @@ std::string pdf_resume_by_module(const resume::Document& document,
 }
 
 }  // namespace vocato::output
+
+#if defined(__SANITIZE_ADDRESS__)
+// Fontconfig keeps the fonts Pango has matched for the whole process and
+// never frees them: a fixed amount, however many résumés are rendered.
+// LeakSanitizer takes its default suppressions from this hook in the
+// executable, never in a loaded module, so it sits beside the loader that
+// every program making a PDF links.
+extern "C" const char* __lsan_default_suppressions() {
+  return "leak:libfontconfig.so\n";
+}
+// Without the table of suppressions used at the end of every run.
+extern "C" const char* __lsan_default_options() {
+  return "print_suppressions=0";
+}
+#endif
