@@ -54,7 +54,8 @@ printf '%s' '{"basics": {"name": "Ann Lee"}, "work": [{"name": "Acme", "position
 "$scratch/root/usr/bin/vocato" import --home "$scratch/home" --drive A --file "$scratch/lee.json" \
     --person LEE >/dev/null || fail "the packaged vocato import failed"
 "$scratch/root/usr/bin/vocato" resume --home "$scratch/home" --drive A --person LEE --to pdf \
-    --out "$scratch/LEE.PDF" || fail "the packaged vocato did not make a PDF"
+    --out "$scratch/LEE.PDF" 2>"$scratch/resume.err" ||
+    fail "the packaged vocato did not make a PDF: $(cat "$scratch/resume.err")"
 [[ $(head -c 5 "$scratch/LEE.PDF" 2>/dev/null) == %PDF- ]] || fail "the packaged PDF is no PDF"
 
 [[ $failures -eq 0 ]] && echo "package $(basename "$deb"): all checks passed"
