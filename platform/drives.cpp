@@ -1,6 +1,7 @@
 #include "platform/drives.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
 
@@ -13,6 +14,8 @@
 #include "platform/platform_error.h"
 
 namespace vocato::platform {
+
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -33,6 +36,17 @@ int open_flags(OpenMode mode) {
       return O_RDONLY;
   }
   return O_RDONLY;
+}
+
+PlatformError directory_in_place(const fs::path& path) {
+  // A directory in a file's place is no file of ours: the error handler
+  // skips the step instead of asking again and again for a disk.
+  return PlatformError(error_number::file_not_found, "is a directory " + path.string());
+}
+
+PlatformError open_failure(int err, const fs::path& path) {
+  if (err == EISDIR) return directory_in_place(path);
+  return PlatformError(error_number_from_errno(err), "open " + path.string());
 }
 
 }  // namespace
@@ -61,48 +75,87 @@ void Drives::check_fault(Operation operation, std::string_view name) const {
   if (number) throw PlatformError(*number, "injected fault on " + std::string(name));
 }
 
-std::filesystem::path Drives::resolve(std::string_view name) const {
+Drives::Place Drives::place_of(std::string_view name) const {
   const auto parsed = parse_dos_name(name);
   if (!parsed)
     throw PlatformError(error_number::bad_file_name, "invalid file name " + std::string(name));
-  const auto directory = directory_of(parsed->drive);
-  std::error_code ec;
-  if (!directory || !std::filesystem::is_directory(*directory, ec)) {
+  auto directory = directory_of(parsed->drive);
+  if (!directory) {
     throw PlatformError(error_number::disk_not_ready, "drive not ready for " + std::string(name));
   }
-  // Files are created in upper case but found whatever the case of their name.
-  const std::string wanted = parsed->file_name();
-  for (const auto& entry : std::filesystem::directory_iterator(*directory, ec)) {
-    if (upper(entry.path().filename().string()) == wanted) return entry.path();
-  }
-  return *directory / wanted;
+  return {parsed->file_name(), std::move(*directory)};
 }
 
-void Drives::check_openable(const std::filesystem::path& path) const {
+fs::path Drives::scan_for(const Place& place) const {
+  std::error_code ec;
+  if (!fs::is_directory(place.directory, ec)) {
+    throw PlatformError(error_number::disk_not_ready, "drive not ready for " + place.file_name);
+  }
+  // Files are created in upper case but found whatever the case of their name.
+  for (const auto& entry : fs::directory_iterator(place.directory, ec)) {
+    if (upper(entry.path().filename().string()) == place.file_name) return entry.path();
+  }
+  return place.upper_case();
+}
+
+fs::path Drives::resolve(std::string_view name) const {
+  const Place place = place_of(name);
+  struct stat info {};
+  if (::stat(place.upper_case().c_str(), &info) == 0) return place.upper_case();
+  return scan_for(place);
+}
+
+void Drives::check_not_open(const fs::path& path) const {
   if (open_paths_.contains(path)) {
     throw PlatformError(error_number::file_already_open, "already open " + path.string());
   }
-  // A directory in a file's place is no file of ours: the error handler
-  // skips the step instead of asking again and again for a disk.
-  std::error_code ec;
-  if (std::filesystem::is_directory(path, ec)) {
-    throw PlatformError(error_number::file_not_found, "is a directory " + path.string());
-  }
 }
 
-OpenFile Drives::open_path(const std::filesystem::path& path, int flags, std::string fault_name) {
-  const int fd = ::open(path.c_str(), flags | O_CLOEXEC, 0644);
-  if (fd < 0) throw PlatformError(error_number_from_errno(errno), "open " + path.string());
+void Drives::check_openable(const fs::path& path) const {
+  check_not_open(path);
+  std::error_code ec;
+  if (fs::is_directory(path, ec)) throw directory_in_place(path);
+}
+
+OpenFile Drives::adopt(int fd, const fs::path& path, int flags, std::string fault_name) {
   open_paths_.insert(path);
-  return OpenFile(
+  OpenFile file(
       fd, path, std::move(fault_name), [this, path] { open_paths_.erase(path); }, faults_);
+  // Only a file opened for reading can be a directory: opened for writing,
+  // a directory fails at the open already.
+  if ((flags & O_ACCMODE) == O_RDONLY && file.is_directory()) {
+    file.close_unsynced();
+    throw directory_in_place(path);
+  }
+  return file;
+}
+
+OpenFile Drives::open_path(const fs::path& path, int flags, std::string fault_name) {
+  const int fd = ::open(path.c_str(), flags | O_CLOEXEC, 0644);
+  if (fd < 0) throw open_failure(errno, path);
+  return adopt(fd, path, flags, std::move(fault_name));
+}
+
+std::optional<OpenFile> Drives::open_if_there(const fs::path& path, int flags,
+                                              const std::string& fault_name) {
+  const int fd = ::open(path.c_str(), (flags & ~O_CREAT) | O_CLOEXEC);
+  if (fd >= 0) return adopt(fd, path, flags, fault_name);
+  if (errno == ENOENT || errno == ENOTDIR) return std::nullopt;
+  throw open_failure(errno, path);
 }
 
 OpenFile Drives::open_file(std::string_view name, int flags) {
   check_fault(Operation::open, name);
-  const auto path = resolve(name);
-  check_openable(path);
-  return open_path(path, flags, parse_dos_name(name)->file_name());
+  const Place place = place_of(name);
+  check_not_open(place.upper_case());
+  // Files are created in upper case: the directory is scanned only for a
+  // file whose name is in another case.
+  if (auto file = open_if_there(place.upper_case(), flags, place.file_name)) {
+    return std::move(*file);
+  }
+  const fs::path path = scan_for(place);
+  check_not_open(path);
+  return open_path(path, flags, place.file_name);
 }
 
 RecordFile Drives::open(std::string_view name, std::size_t record_length, OpenMode mode) {
@@ -119,24 +172,30 @@ TextFile Drives::open_text(std::string_view name) {
 
 void Drives::remove(std::string_view name) {
   check_fault(Operation::remove, name);
-  const auto path = resolve(name);
-  if (open_paths_.contains(path)) {
-    throw PlatformError(error_number::file_already_open,
-                        "cannot delete open file " + path.string());
-  }
-  std::error_code ec;
-  if (std::filesystem::is_directory(path, ec)) {
-    throw PlatformError(error_number::file_not_found, "is a directory " + path.string());
-  }
-  if (::unlink(path.c_str()) != 0) {
-    throw PlatformError(error_number_from_errno(errno), "delete " + path.string());
+  const Place place = place_of(name);
+  fs::path path = place.upper_case();
+  for (bool scanned = false;; scanned = true) {
+    if (open_paths_.contains(path)) {
+      throw PlatformError(error_number::file_already_open,
+                          "cannot delete open file " + path.string());
+    }
+    if (::unlink(path.c_str()) == 0) return;
+    const int err = errno;
+    if (err == EISDIR) throw directory_in_place(path);
+    if (scanned || (err != ENOENT && err != ENOTDIR)) {
+      throw PlatformError(error_number_from_errno(err), "delete " + path.string());
+    }
+    path = scan_for(place);
   }
 }
 
 bool Drives::exists(std::string_view name) const {
   try {
+    const Place place = place_of(name);
+    struct stat info {};
+    if (::stat(place.upper_case().c_str(), &info) == 0) return true;
     std::error_code ec;
-    return std::filesystem::exists(resolve(name), ec);
+    return fs::exists(scan_for(place), ec);
   } catch (const PlatformError&) {
     return false;
   }

@@ -57,16 +57,36 @@ class Drives {
   friend class FileCommit;
   friend class KeptFile;
 
+  // A file's DOS name and the directory of its drive; throws 64 for a name
+  // that is no DOS name, 71 for a drive without a directory.
+  struct Place {
+    std::string file_name;  // BASE.EXT, as the file is created
+    std::filesystem::path directory;
+    std::filesystem::path upper_case() const { return directory / file_name; }
+  };
+  Place place_of(std::string_view name) const;
   // The path of a file on its drive (found whatever the case of its name);
-  // throws 64 for a name that is no DOS name, 71 for a drive not ready.
+  // throws as place_of does.
   std::filesystem::path resolve(std::string_view name) const;
+  // The entry of `place`'s directory whose name is the file's whatever its
+  // case, or its upper-case path when there is none; throws 71 when the
+  // directory is missing or no directory.
+  std::filesystem::path scan_for(const Place& place) const;
   // Every file a drive opens goes through here: the injected fault, the
-  // checks of check_openable, then open_path.
+  // file under its upper-case name, else the one a scan finds, opened by
+  // open_path.
   OpenFile open_file(std::string_view name, int flags);
   // Opens `path` with `flags`; `fault_name` is the DOS name that injected
   // faults know the file by (a commit's new copy is known by its file's).
+  // A directory in a file's place is 53.
   OpenFile open_path(const std::filesystem::path& path, int flags, std::string fault_name);
+  // open_path for a file that may be missing: nullopt when it is.
+  std::optional<OpenFile> open_if_there(const std::filesystem::path& path, int flags,
+                                        const std::string& fault_name);
+  OpenFile adopt(int fd, const std::filesystem::path& path, int flags, std::string fault_name);
   void check_fault(Operation operation, std::string_view name) const;
+  // Throws 55 for a file open already.
+  void check_not_open(const std::filesystem::path& path) const;
   // Throws 55 for a file open already, 53 for a directory in a file's place.
   void check_openable(const std::filesystem::path& path) const;
 

@@ -152,6 +152,7 @@ TEST_F(DrivesTest, ADriveWithoutItsDirectoryIsNotReadyForAListing) {
 TEST_F(DrivesTest, FailuresMapToTheErrorNumbersOfTheLayer) {
   write_file(dir("A") / "OPEN.DAT", "x");
   fs::create_directories(dir("A") / "FOLDER.DAT");
+  fs::create_directories(dir("A") / "lower.dat");
   RecordFile held = drives_.open("A:OPEN.DAT", 1, OpenMode::random);
 
   const struct {
@@ -168,7 +169,13 @@ TEST_F(DrivesTest, FailuresMapToTheErrorNumbersOfTheLayer) {
       {"drive directory missing, remove", [&] { drives_.remove("D:X.DAT"); }, 71},
       {"a directory in the file's place",
        [&] { drives_.open("A:FOLDER.DAT", 1, OpenMode::random); }, 53},
+      {"a directory in the file's place, read",
+       [&] { drives_.open("A:FOLDER.DAT", 1, OpenMode::input); }, 53},
+      {"a directory in the file's place, text", [&] { drives_.open_text("A:FOLDER.DAT"); }, 53},
+      {"a directory in the file's place, other case",
+       [&] { drives_.open("A:LOWER.DAT", 1, OpenMode::input); }, 53},
       {"remove a directory in the file's place", [&] { drives_.remove("A:FOLDER.DAT"); }, 53},
+      {"remove open, other case", [&] { drives_.remove("a:Open.Dat"); }, 55},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);

@@ -85,20 +85,26 @@ class Descriptor {
   int fd_;
 };
 
-// Copies the bytes of `from` into the new copy `to`, from its start.
+// Copies the bytes of `from` into the new copy `to`, from its start: read
+// whole and written in one write, up to whole_file_limit at a time.
 void copy_contents(const fs::path& from, OpenFile& to) {
   const Descriptor in(::open(from.c_str(), O_RDONLY | O_CLOEXEC));
   if (in.get() < 0) fail(errno, from, "copy");
   std::vector<std::uint8_t> buffer(std::size_t{64} * 1024);
+  std::size_t held = 0;
   off_t offset = 0;
   for (;;) {
-    const ssize_t got = ::read(in.get(), buffer.data(), buffer.size());
+    if (held == buffer.size()) buffer.resize(std::min(2 * buffer.size(), whole_file_limit));
+    const ssize_t got = ::read(in.get(), buffer.data() + held, buffer.size() - held);
     if (got < 0 && errno == EINTR) continue;
     if (got < 0) fail(errno, from, "copy");
+    held += static_cast<std::size_t>(got);
+    if (held > 0 && (got == 0 || held == whole_file_limit)) {
+      to.write_at(offset, std::span<const std::uint8_t>(buffer.data(), held));
+      offset += static_cast<off_t>(held);
+      held = 0;
+    }
     if (got == 0) return;
-    to.write_at(offset,
-                std::span<const std::uint8_t>(buffer.data(), static_cast<std::size_t>(got)));
-    offset += got;
   }
 }
 

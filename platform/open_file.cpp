@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <string>
 #include <utility>
@@ -29,7 +30,9 @@ OpenFile::OpenFile(OpenFile&& other) noexcept
       on_close_(std::move(other.on_close_)),
       faults_(other.faults_),
       durable_(other.durable_),
-      written_(other.written_) {}
+      written_(other.written_),
+      length_(other.length_),
+      directory_(other.directory_) {}
 
 OpenFile& OpenFile::operator=(OpenFile&& other) noexcept {
   if (this != &other) {
@@ -45,6 +48,8 @@ OpenFile& OpenFile::operator=(OpenFile&& other) noexcept {
     faults_ = other.faults_;
     durable_ = other.durable_;
     written_ = other.written_;
+    length_ = other.length_;
+    directory_ = other.directory_;
   }
   return *this;
 }
@@ -92,7 +97,7 @@ void OpenFile::write_at(off_t offset, std::span<const std::uint8_t> data) {
     if (put < 0) {
       if (errno == EINTR) continue;
       const int err = errno;
-      if (length() > old_length) {
+      if (offset + static_cast<off_t>(done) > static_cast<off_t>(old_length)) {
         // Give back what a partial write added, so the file holds whole records.
         [[maybe_unused]] const int ignored = ::ftruncate(fd_, static_cast<off_t>(old_length));
       }
@@ -101,12 +106,24 @@ void OpenFile::write_at(off_t offset, std::span<const std::uint8_t> data) {
     done += static_cast<std::size_t>(put);
   }
   written_ = true;
+  length_ = std::max(old_length, static_cast<std::uint64_t>(offset) + data.size());
+}
+
+void OpenFile::learn() const {
+  struct stat info {};
+  if (::fstat(fd_, &info) != 0) fail(errno, "stat");
+  length_ = static_cast<std::uint64_t>(info.st_size);
+  directory_ = S_ISDIR(info.st_mode);
 }
 
 std::uint64_t OpenFile::length() const {
-  struct stat info {};
-  if (::fstat(fd_, &info) != 0) fail(errno, "stat");
-  return static_cast<std::uint64_t>(info.st_size);
+  if (!length_) learn();
+  return *length_;
+}
+
+bool OpenFile::is_directory() const {
+  if (!length_) learn();
+  return directory_;
 }
 
 void OpenFile::sync() {

@@ -5,12 +5,18 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <span>
 #include <string>
 
 #include "platform/fault_injector.h"
 
 namespace vocato::platform {
+
+// The largest file that record and text files read whole. Ours hold tens of
+// kilobytes; a bigger one is damaged or foreign, and is read (and written)
+// on the disk piece by piece instead of being held in memory.
+inline constexpr std::uint64_t whole_file_limit = std::uint64_t{1024} * 1024;
 
 // A file a drive has opened: the descriptor, the steps on it that record
 // files and text files share, and the close that makes written data durable
@@ -36,7 +42,11 @@ class OpenFile {
   // Writes all of `data` at byte `offset`. A write the disk cannot hold
   // gives back what it added, so the file keeps the length it had.
   void write_at(off_t offset, std::span<const std::uint8_t> data);
+  // The length is asked of the system once and then kept by the writes made
+  // here: nothing else writes a file while a drive has it open.
   std::uint64_t length() const;
+  // Whether the descriptor is a directory's (asked with the length).
+  bool is_directory() const;
   // Makes the written data durable; the file stays open.
   void sync();
   void close();
@@ -46,6 +56,8 @@ class OpenFile {
 
  private:
   [[noreturn]] void fail(int err, const char* step) const;
+  // Asks the system for the length and the kind of file.
+  void learn() const;
 
   int fd_ = -1;
   std::filesystem::path path_;
@@ -54,6 +66,8 @@ class OpenFile {
   const FaultInjector* faults_ = nullptr;
   bool durable_ = true;
   bool written_ = false;
+  mutable std::optional<std::uint64_t> length_;
+  mutable bool directory_ = false;
 };
 
 }  // namespace vocato::platform

@@ -1,5 +1,6 @@
 #include "platform/text_file.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -21,6 +22,30 @@ void TextFile::write_line(std::string_view line) {
 
 std::optional<std::string> TextFile::read_line() {
   file_.check_fault(Operation::read);
+  if (!held_ && file_.length() <= whole_file_limit) {
+    std::string bytes(static_cast<std::size_t>(file_.length()), '\0');
+    bytes.resize(file_.read_at(0, {reinterpret_cast<std::uint8_t*>(bytes.data()), bytes.size()}));
+    held_ = std::move(bytes);
+  }
+  return held_ ? next_held_line() : next_line_on_disk();
+}
+
+std::optional<std::string> TextFile::next_held_line() {
+  const std::string_view rest =
+      std::string_view(*held_).substr(std::min(static_cast<std::size_t>(offset_), held_->size()));
+  if (rest.empty()) return std::nullopt;
+  const auto feed = rest.find('\n');
+  std::string line(rest.substr(0, feed));
+  if (feed == std::string_view::npos) {
+    offset_ += static_cast<off_t>(rest.size());
+    return line;  // the last line has no line end
+  }
+  offset_ += static_cast<off_t>(feed + 1);
+  if (!line.empty() && line.back() == '\r') line.pop_back();
+  return line;
+}
+
+std::optional<std::string> TextFile::next_line_on_disk() {
   std::string line;
   std::array<std::uint8_t, 256> chunk{};
   for (;;) {

@@ -35,8 +35,16 @@ class TextFile {
   friend class FileCommit;
   explicit TextFile(OpenFile file) : file_(std::move(file)) {}
 
+  // The next line of a file read whole.
+  std::optional<std::string> next_held_line();
+  // The next line of a file read piece by piece from the disk.
+  std::optional<std::string> next_line_on_disk();
+
   OpenFile file_;
   off_t offset_ = 0;  // where the next line is written or read
+  // The bytes of a file no bigger than whole_file_limit, read at the first
+  // read_line().
+  std::optional<std::string> held_;
 };
 
 }  // namespace vocato::platform

@@ -89,6 +89,19 @@ TEST_F(TextFileTest, ReadsLinesOfOtherWritersToo) {
   }
 }
 
+TEST_F(TextFileTest, AFileOverTheLimitIsReadPieceByPiece) {
+  const std::string line(999, 'y');
+  std::string text;
+  while (text.size() <= whole_file_limit) text += line + "\r\n";
+  text += "last";
+  write_file(on_b("BIG.TXT"), text);
+  TextFile in = drives_.open_text("B:BIG.TXT");
+  const std::vector<std::string> lines = all_lines(in);
+  ASSERT_EQ(lines.size(), text.size() / (line.size() + 2) + 1);
+  EXPECT_EQ(lines.front(), line);
+  EXPECT_EQ(lines.back(), "last");
+}
+
 TEST_F(TextFileTest, OpeningAndFailedStepsGiveTheErrorNumbersOfTheLayer) {
   EXPECT_EQ(error_number_of([&] { drives_.open_text("B:NONE.TXT"); }),
             error_number::file_not_found);

@@ -95,12 +95,14 @@ TEST_F(SkillTableTest, AUserSkillWrittenIsFoundByNameAndByCode) {
   ASSERT_TRUE(table.find_by_code(32005));
   EXPECT_EQ(table.find_by_code(32005)->name(), padded_skill_name("CARPENTRY"));
 
+  tmp_.sync();  // the file's image goes to the disk
   const std::vector<std::uint8_t> bytes = drive_.bytes_of("TMP.SKL");
   ASSERT_EQ(bytes.size(), 13u * skill_record_length);
   EXPECT_EQ(bytes[7 * skill_record_length], 32005 & 0xFF) << "record m + 5 = 8";
 
   table.write_user_skill(0, "NOWHERE");
   table.write_user_skill(11, "NOWHERE");
+  tmp_.sync();
   EXPECT_EQ(drive_.bytes_of("TMP.SKL").size(), 13u * skill_record_length);
   EXPECT_EQ(table.find_by_name("NOWHERE"), 0);
 }
