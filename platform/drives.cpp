@@ -186,6 +186,9 @@ void Drives::remove(std::string_view name) {
       throw PlatformError(error_number_from_errno(err), "delete " + path.string());
     }
     path = scan_for(place);
+    if (path == place.upper_case()) {
+      throw PlatformError(error_number::file_not_found, "delete " + path.string());
+    }
   }
 }
 
