@@ -48,7 +48,9 @@ void time_saves(benchmark::State& state, Prepare prepare) {
     auto fixture = std::make_unique<HistoryFixture>();
     prepare(*fixture);
     history::sort_and_renumber(fixture->session().table);
-    journal_bytes = static_cast<double>(fixture->bytes_of("TEMP.DAT").size());
+    // The journal is held in memory until it is discarded.
+    journal_bytes = static_cast<double>(fixture->session().journal.size()) *
+                    static_cast<double>(vocato::records::JournalRecord::size);
     const IoCount before = io_so_far();
     state.ResumeTiming();
     const auto failure = history::save_session(fixture->session(), fixture->files(),

@@ -211,6 +211,7 @@ TEST_F(SaveTest, ADiskErrorLeavesTheFilesAndTheJournalForAnotherSave) {
   fixture_.start_session();  // the journal opened with the faults
   for (const HistoryRecord& r : {a_, b_, c_}) journal(4, RecordKey(), r, JournalAction::insert);
   const Bytes journal_bytes = fixture_.bytes_of("TEMP.DAT");
+  const std::vector<records::JournalRecord> journal_records = fixture_.session().journal.records();
   const Bytes dmo = fixture_.bytes_of("DMO");
   struct Case {
     platform::Operation operation;
@@ -237,6 +238,7 @@ TEST_F(SaveTest, ADiskErrorLeavesTheFilesAndTheJournalForAnotherSave) {
     EXPECT_TRUE(fixture_.bytes_of("OKY").empty()) << c.file;
     EXPECT_EQ(fixture_.bytes_of("DMO"), dmo) << c.file;
     EXPECT_EQ(fixture_.bytes_of("TEMP.DAT"), journal_bytes) << c.file;
+    EXPECT_EQ(fixture_.session().journal.records(), journal_records) << c.file;
     EXPECT_TRUE(fixture_.session().pending_changes);
   }
   save();
