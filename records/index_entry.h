@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 
 #include "records/record_bytes.h"
@@ -23,7 +24,11 @@ class IndexEntry : public RecordBytes<16> {
   void set_key(const RecordKey& key) { copy_in(1, key.bytes()); }
   std::int16_t record_number() const { return int16_at(record_number_position); }
   void set_record_number(std::int16_t number) { set_int16_at(record_number_position, number); }
-  bool ends_index() const { return key().is_blank(); }
+  std::uint8_t record_type() const { return bytes()[RecordKey::record_type_offset]; }
+  bool ends_index() const {
+    const auto key_bytes = bytes().first<RecordKey::size>();
+    return std::all_of(key_bytes.begin(), key_bytes.end(), [](std::uint8_t b) { return b == 0; });
+  }
 };
 
 static_assert(sizeof(IndexEntry) == 16);

@@ -164,19 +164,33 @@ IndexHit find_key(const platform::RecordFile& person_index, long n, const Record
 }
 
 IndexHit find_free_slot(const platform::RecordFile& person_index) {
+  return FreeSlotScan{}.next(person_index);
+}
+
+IndexHit FreeSlotScan::next(const platform::RecordFile& person_index) {
   const long records = person_index.record_count();
+  if (short_position_ != 0 && short_record_ <= std::min(records, max_lookup_records)) {
+    resume_ = std::min(resume_, short_position_);
+    short_position_ = 0;
+  }
   IndexEntry entry;
-  for (long position = 1; position <= max_lookup_records; ++position) {
+  for (long position = resume_; position <= max_lookup_records; ++position) {
+    resume_ = position;
     if (position > records) return {position, position};
     entry.read_from(person_index, position);
     if (entry.ends_index()) return {position, position};
-    if (entry.key().record_type() == record_type::deleted) {
+    if (entry.record_type() == record_type::deleted) {
       // A deleted entry whose record number is garbage cannot be reused.
-      if (const long record = checked_record_number(entry.record_number(), person_index)) {
-        return {record, position};
+      const long number = entry.record_number();
+      if (const long record = checked_record_number(number, records)) return {record, position};
+      if (number > records && number <= max_lookup_records) {
+        const bool first = short_position_ == 0;
+        short_position_ = first ? position : std::min(short_position_, position);
+        short_record_ = first ? number : std::min(short_record_, number);
       }
     }
   }
+  resume_ = max_lookup_records + 1;
   return {};
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -51,6 +52,27 @@ IndexHit find_key(const platform::RecordFile& person_index, long n, const Record
 // reused), else the first position past the index's end (record number =
 // position). Not found only when the index has no room left.
 IndexHit find_free_slot(const platform::RecordFile& person_index);
+
+// find_free_slot for a run of inserts into one index: next() gives what
+// find_free_slot gives on the index as it is at that moment, but resumes
+// where the last scan stopped, so a run of inserts reads the index once.
+// Every entry written since must be reported with written(), and a reorder
+// of the index with reordered().
+class FreeSlotScan {
+ public:
+  IndexHit next(const platform::RecordFile& person_index);
+  void written(long position) { resume_ = std::min(resume_, std::max(position, 1L)); }
+  void reordered() { resume_ = 1; }
+
+ private:
+  // Every position before this one holds an entry that is no free slot.
+  long resume_ = 1;
+  // The first position passed over whose deleted entry names a record past
+  // the index's end, and the lowest such record: once the index grows to
+  // it, that entry becomes a free slot.
+  long short_position_ = 0;
+  long short_record_ = 0;
+};
 // "G": the first entry of positions 1..n whose person_code and record_type
 // are the given ones.
 IndexHit find_first(const platform::RecordFile& person_index, long n, const PersonCode& person_code,

@@ -162,6 +162,42 @@ TEST_F(PersonIndexTest, AfterOnlyDeletionsTheNextInsertReusesARecord) {
   EXPECT_EQ(oky.record_count(), 3);
 }
 
+// A scan that resumes must give what a fresh scan gives after any writes:
+// live, deleted and end-marker entries written before, at and after the
+// slot, and deleted entries naming records past the index's end, which
+// become free once the index grows to them.
+TEST(FreeSlotScan, GivesWhatAFreshScanGivesAfterEveryWrite) {
+  RecordFile oky = RecordFile::in_memory(IndexEntry::size);
+  const std::vector<Entry> start = {{key_of(ann, 20, 1), 1}, {key_of(ann, 99, 1), 40},
+                                    {key_of(ann, 40, 1), 2}, {key_of(ann, 99, 2), 0},
+                                    {key_of(ann, 99, 3), 9}, {key_of(ann, 54, 1), 3}};
+  long position = 0;
+  for (const Entry& e : start) IndexEntry(e.key, e.record).write_to(oky, ++position);
+  FreeSlotScan scan;
+  std::uint32_t random = 12345;
+  const auto next_random = [&random](std::uint32_t below) {
+    random = random * 1103515245u + 12345u;
+    return (random >> 16) % below;
+  };
+  for (int step = 0; step < 400; ++step) {
+    const IndexHit slot = scan.next(oky);
+    ASSERT_EQ(slot, find_free_slot(oky)) << "step " << step;
+    ASSERT_TRUE(slot.found());
+    // Mostly at the slot, as an insert writes; sometimes anywhere before it.
+    const long at =
+        next_random(4) == 0
+            ? 1 + static_cast<long>(next_random(static_cast<std::uint32_t>(slot.position)))
+            : slot.position;
+    const auto record = static_cast<std::int16_t>(next_random(60));
+    const std::uint32_t kind = next_random(8);
+    const RecordKey key = kind == 0   ? RecordKey()
+                          : kind <= 2 ? key_of(ann, 99, static_cast<std::uint16_t>(step))
+                                      : key_of(bob, 40, static_cast<std::uint16_t>(step));
+    IndexEntry(key, record).write_to(oky, at);
+    scan.written(at);
+  }
+}
+
 TEST_F(PersonIndexTest, FirstAndNextWalkOnePersonAndType) {
   RecordFile& oky = index({{key_of(ann, 20, 5), 6},
                            {key_of(ann, 40, 1, 1), 2},
