@@ -4,7 +4,6 @@
 #include <iostream>
 #include <memory>
 #include <optional>
-#include <sstream>
 
 #include "app/command_line.h"
 #include "app/interchange_commands.h"
@@ -17,6 +16,7 @@
 #include "platform/curses/curses_screen.h"
 #include "platform/curses/terminal.h"
 #include "platform/headless/key_script.h"
+#include "platform/headless/key_script_file.h"
 #include "platform/headless/scripted_keys.h"
 #include "platform/installation/home_directory.h"
 #include "platform/installation/settings.h"
@@ -57,26 +57,29 @@ std::unique_ptr<platform::Clock> make_clock(const app::CommandLine& line) {
   return std::make_unique<platform::SystemClock>();
 }
 
-// Reads and parses the key script; nullopt (after a message) when it cannot be used.
-std::optional<std::vector<platform::Key>> read_key_script(const std::string& path) {
-  std::ifstream script_file(path, std::ios::binary);
-  if (!script_file) {
-    std::cerr << "vocato: cannot read the key file " << platform::excerpt_for_message(path, 120)
-              << "\n";
-    return std::nullopt;
-  }
-  std::ostringstream script;
-  script << script_file.rdbuf();
+// The key script's fault, named by its file.
+void report_key_script_error(const std::string& path, const platform::KeyScriptError& error) {
+  std::cerr << "vocato: " << platform::excerpt_for_message(path, 120) << ": " << error.what()
+            << "\n";
+}
+
+// Opens the key script and checks all of it; nullopt (after a message) when
+// it cannot be used.
+std::optional<platform::KeyScriptFile> open_key_script(const std::string& path) {
   try {
-    return platform::parse_key_script(script.str());
+    std::optional<platform::KeyScriptFile> script = platform::KeyScriptFile::open(path);
+    if (!script) {
+      std::cerr << "vocato: cannot read the key file " << platform::excerpt_for_message(path, 120)
+                << "\n";
+    }
+    return script;
   } catch (const platform::KeyScriptError& error) {
-    std::cerr << "vocato: " << platform::excerpt_for_message(path, 120) << ": " << error.what()
-              << "\n";
+    report_key_script_error(path, error);
     return std::nullopt;
   }
 }
 
-int run_headless(const app::CommandLine& line, std::vector<platform::Key> keys,
+int run_headless(const app::CommandLine& line, platform::KeyScriptFile& script,
                  platform::Drives& drives, platform::Printer& printer, platform::Clock& clock,
                  const platform::ExportSettings& exports) {
   std::ofstream snapshots;
@@ -89,7 +92,7 @@ int run_headless(const app::CommandLine& line, std::vector<platform::Key> keys,
     }
   }
   platform::VirtualScreen screen;
-  platform::ScriptedKeySource key_source(std::move(keys), screen,
+  platform::ScriptedKeySource key_source(script.keys(), screen,
                                          line.screens_file ? &snapshots : nullptr, line.attributes);
   platform::Platform machine{screen, key_source, drives, printer, clock, exports};
   const ProgramRegistry programs = app::system_programs();
@@ -98,6 +101,10 @@ int run_headless(const app::CommandLine& line, std::vector<platform::Key> keys,
     return run_system(system, program_names::setup);
   } catch (const platform::KeysExhausted&) {
     return exit_keys_ran_out;
+  } catch (const platform::KeyScriptError& error) {
+    // The script was changed after it was checked.
+    report_key_script_error(*line.keys_file, error);
+    return exit_bad_usage;
   } catch (const platform::SnapshotWriteFailed& error) {
     std::cerr << "vocato: " << error.what() << "\n";
     return exit_failed;
@@ -142,9 +149,9 @@ int main(int argc, char** argv) {
     return 0;
   }
   // A bad key script is refused before anything runs.
-  std::optional<std::vector<platform::Key>> keys;
+  std::optional<platform::KeyScriptFile> keys;
   if (line.keys_file) {
-    keys = read_key_script(*line.keys_file);
+    keys = open_key_script(*line.keys_file);
     if (!keys) return exit_bad_usage;
   }
   if (line.command == app::Command::resume) return app::run_resume(line);
@@ -163,6 +170,6 @@ int main(int argc, char** argv) {
   platform::Drives drives(settings.system_dir, settings.drives);
   platform::Printer printer(make_printer_port(settings, line.keys_file.has_value()));
   const auto clock = make_clock(line);
-  if (keys) return run_headless(line, std::move(*keys), drives, printer, *clock, settings.exports);
+  if (keys) return run_headless(line, *keys, drives, printer, *clock, settings.exports);
   return run_in_terminal(drives, printer, *clock, settings.exports);
 }

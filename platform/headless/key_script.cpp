@@ -1,5 +1,7 @@
 #include "platform/headless/key_script.h"
 
+#include <algorithm>
+#include <cstring>
 #include <map>
 
 #include "platform/cp437.h"
@@ -33,53 +35,132 @@ const std::map<std::string, Key, std::less<>>& named_keys() {
   return names;
 }
 
+constexpr std::size_t buffer_size = 64 * 1024;
+// The bytes of a UTF-8 character, at most.
+constexpr std::size_t utf8_bytes = 4;
+// The bytes of an unknown name a message can show: the excerpt's 40
+// characters of up to 4 bytes each, and one more to know it was cut.
+constexpr std::size_t name_bytes_shown = 41 * utf8_bytes;
+
 }  // namespace
 
-std::vector<Key> parse_key_script(std::string_view script) {
-  std::vector<Key> keys;
-  int line_number = 0;
-  while (!script.empty()) {
-    const auto end = script.find('\n');
-    std::string_view line = script.substr(0, end);
-    script = end == std::string_view::npos ? std::string_view{} : script.substr(end + 1);
-    ++line_number;
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    if (!line.empty() && line.front() == '#') continue;
-    for (std::size_t i = 0; i < line.size(); ++i) {
-      if (static_cast<unsigned char>(line[i]) >= 0x80) {
-        const auto character = decode_utf8(line.substr(i));
-        if (!character) {
-          throw KeyScriptError(
-              "line " + std::to_string(line_number) +
-              ": bytes that are not UTF-8: " + excerpt_for_message(line.substr(i, 4), 4));
-        }
-        const auto code = cp437_from_unicode(character->code);
-        keys.push_back(code ? char_key(static_cast<char>(*code)) : unheld_character);
-        i += character->length - 1;
-        continue;
-      }
-      if (line[i] != '<') {
-        keys.emplace_back(1, line[i]);
-        continue;
-      }
-      if (i + 1 < line.size() && line[i + 1] == '<') {
-        keys.emplace_back("<");
-        ++i;
-        continue;
-      }
-      const auto close = line.find('>', i);
-      const std::string_view name =
-          close == std::string_view::npos ? line.substr(i + 1) : line.substr(i + 1, close - i - 1);
-      const auto found = named_keys().find(name);
-      if (close == std::string_view::npos || found == named_keys().end()) {
-        throw KeyScriptError(
-            "line " + std::to_string(line_number) + ": unknown key <" + excerpt_for_message(name) +
-            (close == std::string_view::npos ? "" : ">") + " (write << for a literal <)");
-      }
-      keys.push_back(found->second);
-      i = close;
+KeyScriptReader::KeyScriptReader(ScriptBytes read) : read_(std::move(read)), buffer_(buffer_size) {}
+
+int KeyScriptReader::peek(std::size_t ahead) {
+  if (begin_ + ahead >= end_) {
+    // Only the few bytes a lookahead still needs are kept when refilling.
+    std::memmove(buffer_.data(), buffer_.data() + begin_, end_ - begin_);
+    end_ -= begin_;
+    begin_ = 0;
+    while (end_ <= ahead && !script_ended_) {
+      const std::size_t got = read_(std::span<char>(buffer_).subspan(end_));
+      if (got == 0) script_ended_ = true;
+      end_ += got;
+    }
+    if (end_ <= ahead) return -1;
+  }
+  return static_cast<unsigned char>(buffer_[begin_ + ahead]);
+}
+
+bool KeyScriptReader::line_ends_at(std::size_t ahead) {
+  const int byte = peek(ahead);
+  if (byte == '\r') {
+    const int after = peek(ahead + 1);
+    return after == '\n' || after == -1;
+  }
+  return byte == '\n' || byte == -1;
+}
+
+std::string KeyScriptReader::line_label() const {
+  return "line " + std::to_string(line_number_) + ": ";
+}
+
+std::optional<Key> KeyScriptReader::next() {
+  for (;;) {
+    const int byte = peek(0);
+    if (byte == -1) return std::nullopt;
+    if (at_line_start_ && byte == '#') {
+      skip_comment();
+      continue;
+    }
+    at_line_start_ = false;
+    if (byte == '\n') {
+      ++begin_;
+      ++line_number_;
+      at_line_start_ = true;
+      continue;
+    }
+    if (byte == '\r' && line_ends_at(0)) {
+      ++begin_;
+      continue;
+    }
+    if (byte >= 0x80) return character_key();
+    if (byte != '<') {
+      ++begin_;
+      return Key(1, static_cast<char>(byte));
+    }
+    if (peek(1) == '<') {
+      begin_ += 2;
+      return Key("<");
+    }
+    return named_key();
+  }
+}
+
+void KeyScriptReader::skip_comment() {
+  for (int byte = peek(0); byte != -1 && byte != '\n'; byte = peek(0)) ++begin_;
+}
+
+Key KeyScriptReader::character_key() {
+  // The character's bytes, never past the end of its line.
+  std::string bytes;
+  for (std::size_t k = 0; k < utf8_bytes && !line_ends_at(k); ++k)
+    bytes += static_cast<char>(peek(k));
+  const auto character = decode_utf8(bytes);
+  if (!character) {
+    throw KeyScriptError(line_label() +
+                         "bytes that are not UTF-8: " + excerpt_for_message(bytes, utf8_bytes));
+  }
+  begin_ += character->length;
+  const auto code = cp437_from_unicode(character->code);
+  return code ? char_key(static_cast<char>(*code)) : unheld_character;
+}
+
+Key KeyScriptReader::named_key() {
+  ++begin_;  // the '<'
+  std::string name;
+  bool cut = false;
+  bool closed = false;
+  while (!line_ends_at(0)) {
+    const char byte = static_cast<char>(peek(0));
+    ++begin_;
+    if (byte == '>') {
+      closed = true;
+      break;
+    }
+    if (name.size() < name_bytes_shown) {
+      name += byte;
+    } else {
+      cut = true;
     }
   }
+  if (closed && !cut) {
+    if (const auto found = named_keys().find(name); found != named_keys().end())
+      return found->second;
+  }
+  throw KeyScriptError(line_label() + "unknown key <" + excerpt_for_message(name) +
+                       (closed ? ">" : "") + " (write << for a literal <)");
+}
+
+std::vector<Key> parse_key_script(std::string_view script) {
+  KeyScriptReader reader([&script](std::span<char> into) {
+    const std::size_t count = std::min(into.size(), script.size());
+    std::copy_n(script.begin(), count, into.begin());
+    script.remove_prefix(count);
+    return count;
+  });
+  std::vector<Key> keys;
+  while (auto key = reader.next()) keys.push_back(std::move(*key));
   return keys;
 }
 

@@ -1,5 +1,6 @@
 // Key scripts come from outside tools: any bytes must give keys or a
-// KeyScriptError, and every key must be one the key sources can deliver.
+// KeyScriptError, every key must be one the key sources can deliver, and
+// the script read in pieces must give the same keys or the same refusal.
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -10,6 +11,20 @@
 namespace {
 
 using vocato::testing::fuzz_require;
+
+// The keys of the script handed to the reader a byte at a time, as a slow
+// pipe would.
+std::vector<vocato::platform::Key> keys_read_by_byte(std::string_view script) {
+  vocato::platform::KeyScriptReader reader([&script](std::span<char> into) -> std::size_t {
+    if (script.empty() || into.empty()) return 0;
+    into[0] = script[0];
+    script.remove_prefix(1);
+    return 1;
+  });
+  std::vector<vocato::platform::Key> keys;
+  while (auto key = reader.next()) keys.push_back(*key);
+  return keys;
+}
 
 }  // namespace
 
@@ -34,8 +49,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       ++written;
     }
     fuzz_require(line_feeds <= written, "a line end became a key");
-  } catch (const vocato::platform::KeyScriptError&) {
-    // The refusal the headless interface reports with exit status 2.
+    fuzz_require(keys == keys_read_by_byte(script), "read by byte, the script gave other keys");
+  } catch (const vocato::platform::KeyScriptError& error) {
+    // The refusal the headless interface reports with exit status 2, also
+    // when the script is read a byte at a time.
+    try {
+      keys_read_by_byte(script);
+      fuzz_require(false, "read by byte, a refused script was accepted");
+    } catch (const vocato::platform::KeyScriptError& by_byte) {
+      fuzz_require(std::string_view(by_byte.what()) == error.what(),
+                   "read by byte, the script was refused with another message");
+    }
   }
   return 0;
 }

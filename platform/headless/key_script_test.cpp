@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -95,6 +96,56 @@ TEST(ParseKeyScript, RefusesUnknownAndUnclosedNamesNamingTheLine) {
       for (const char byte : message) EXPECT_GE(static_cast<unsigned char>(byte), 0x20) << message;
     }
   }
+}
+
+// The keys of `script`, or its fault's message, read `piece` bytes at a time.
+std::string read_in_pieces(std::string_view script, std::size_t piece) {
+  KeyScriptReader reader([&script, piece](std::span<char> into) {
+    const std::size_t count = std::min({piece, into.size(), script.size()});
+    std::copy_n(script.begin(), count, into.begin());
+    script.remove_prefix(count);
+    return count;
+  });
+  std::vector<Key> keys;
+  try {
+    while (auto key = reader.next()) keys.push_back(*key);
+  } catch (const KeyScriptError& error) {
+    return error.what();
+  }
+  return shown(keys);
+}
+
+std::string read_whole(std::string_view script) {
+  try {
+    return shown(parse_key_script(script));
+  } catch (const KeyScriptError& error) {
+    return error.what();
+  }
+}
+
+// The reader keeps only a buffer: a script handed over in small pieces,
+// with every character, name and line end cut across them, reads as the
+// whole script does, and lines past the buffer's size read whole.
+TEST(KeyScriptReader, ReadInPiecesGivesWhatTheWholeScriptGives) {
+  const std::string long_line = std::string(100000, 'x') + "<Enter>" + std::string(70000, 'y');
+  const std::string long_name = "a<" + std::string(200000, 'N') + ">";
+  const std::string long_comment = "#" + std::string(90000, '<') + "\nb";
+  const std::string late_fault = std::string(150000, 'z') + "\n\xC3\r\n";
+  const std::string_view scripts[] = {
+      "ab\r\ncd\r\r\n\r", "#c\r\n<F10><Ctrl-Z><<<PgDn>\n#<Bogus>\n\xC3\xAB\xE2\x95\x94\xE2\x82\xAC",
+      "x\n<Enter\r\n",    "<En\rter>",
+      "ok\n\xE2\x82\r\n", long_line,
+      long_name,          long_comment,
+      late_fault,
+  };
+  for (const std::string_view script : scripts) {
+    SCOPED_TRACE(std::string(script.substr(0, 40)));
+    const std::string whole = read_whole(script);
+    for (const std::size_t piece : {1u, 2u, 3u, 4096u})
+      EXPECT_EQ(read_in_pieces(script, piece), whole) << piece;
+  }
+  EXPECT_EQ(read_whole(late_fault), "line 2: bytes that are not UTF-8: \\xC3");
+  EXPECT_EQ(read_whole(long_comment), "[b]");
 }
 
 // The number of characters (code points) of a UTF-8 line.

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "platform/cp437.h"
-#include "platform/headless/key_script.h"
 #include "platform/platform_error.h"
 
 namespace vocato::platform {
@@ -48,19 +47,26 @@ void write_snapshot(std::ostream& out, const Screen& screen, int snapshot, int k
   }
 }
 
+std::optional<Key> ScriptedKeySource::take_key() {
+  if (next_ < keys_.size()) return keys_[next_++];
+  if (script_ != nullptr) return script_->next();
+  return std::nullopt;
+}
+
 Key ScriptedKeySource::next_key() {
   for (;;) {
     if (snapshots_ != nullptr) {
       ++snapshot_count_;
       errno = 0;
-      write_snapshot(*snapshots_, screen_, snapshot_count_, static_cast<int>(next_) + 1,
+      write_snapshot(*snapshots_, screen_, snapshot_count_, static_cast<int>(keys_read_) + 1,
                      with_attributes_);
       snapshots_->flush();
       if (!*snapshots_) throw SnapshotWriteFailed(cause_from_errno(errno != 0 ? errno : EIO));
     }
-    if (next_ >= keys_.size()) throw KeysExhausted();
-    const Key& key = keys_[next_++];
-    if (key != unheld_character) return key;
+    std::optional<Key> key = take_key();
+    if (!key) throw KeysExhausted();
+    ++keys_read_;
+    if (*key != unheld_character) return std::move(*key);
     screen_.beep();
   }
 }
