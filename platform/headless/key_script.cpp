@@ -35,7 +35,7 @@ const std::map<std::string, Key, std::less<>>& named_keys() {
   return names;
 }
 
-constexpr std::size_t buffer_size = 64 * 1024;
+constexpr std::size_t buffer_size = std::size_t{64} * 1024;
 // The bytes of a UTF-8 character, at most.
 constexpr std::size_t utf8_bytes = 4;
 // The bytes of an unknown name a message can show: the excerpt's 40
