@@ -14,18 +14,15 @@ namespace vocato::testing {
 
 namespace fs = std::filesystem;
 
-ProcessResult run_vocato(const std::vector<std::string>& arguments,
-                         std::optional<std::uint64_t> file_size_limit) {
-  return run_vocato_binary(VOCATO_BINARY, arguments, file_size_limit);
-}
+namespace {
 
-ProcessResult run_vocato_binary(const fs::path& binary, const std::vector<std::string>& arguments,
-                                std::optional<std::uint64_t> file_size_limit) {
+// Runs `argv` (a program and its arguments) with standard input from
+// /dev/null and its outputs kept, and waits for it.
+ProcessResult run_program(std::vector<std::string> argv,
+                          std::optional<std::uint64_t> file_size_limit) {
   const ScratchDirectory scratch;
   const fs::path output_file = scratch.path() / "stdout";
   const fs::path error_file = scratch.path() / "stderr";
-  std::vector<std::string> argv{binary.string()};
-  argv.insert(argv.end(), arguments.begin(), arguments.end());
   std::vector<char*> args;
   args.reserve(argv.size() + 1);
   for (auto& arg : argv) args.push_back(arg.data());
@@ -57,6 +54,32 @@ ProcessResult run_vocato_binary(const fs::path& binary, const std::vector<std::s
   posix_spawn_file_actions_destroy(&actions);
   result.output = read_file(output_file);
   result.error_output = read_file(error_file);
+  return result;
+}
+
+}  // namespace
+
+ProcessResult run_vocato(const std::vector<std::string>& arguments,
+                         std::optional<std::uint64_t> file_size_limit) {
+  return run_vocato_binary(VOCATO_BINARY, arguments, file_size_limit);
+}
+
+ProcessResult run_vocato_binary(const fs::path& binary, const std::vector<std::string>& arguments,
+                                std::optional<std::uint64_t> file_size_limit) {
+  std::vector<std::string> argv{binary.string()};
+  argv.insert(argv.end(), arguments.begin(), arguments.end());
+  return run_program(std::move(argv), file_size_limit);
+}
+
+ProcessResult run_vocato_measuring_memory(const fs::path& peak_memory_run,
+                                          const std::vector<std::string>& arguments) {
+  const ScratchDirectory scratch;
+  const fs::path report = scratch.path() / "peak";
+  std::vector<std::string> argv{peak_memory_run.string(), report.string(), VOCATO_BINARY};
+  argv.insert(argv.end(), arguments.begin(), arguments.end());
+  ProcessResult result = run_program(std::move(argv), std::nullopt);
+  const std::string peak = read_file(report);
+  result.peak_resident_kib = peak.empty() ? 0 : std::stod(peak);
   return result;
 }
 

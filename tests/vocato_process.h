@@ -14,6 +14,7 @@ struct ProcessResult {
   int status = -1;
   std::string output;  // what it wrote to standard output
   std::string error_output;
+  double peak_resident_kib = 0;  // when measured: the run's own peak memory
 };
 
 // Runs the vocato binary with `arguments` and waits for it; with
@@ -25,6 +26,11 @@ ProcessResult run_vocato(const std::vector<std::string>& arguments,
 ProcessResult run_vocato_binary(const std::filesystem::path& binary,
                                 const std::vector<std::string>& arguments,
                                 std::optional<std::uint64_t> file_size_limit = std::nullopt);
+// run_vocato started through the program `peak_memory_run`
+// (platform/test_support), which gives the run's peak resident memory: the
+// peak this process can read of its own child includes its own.
+ProcessResult run_vocato_measuring_memory(const std::filesystem::path& peak_memory_run,
+                                          const std::vector<std::string>& arguments);
 
 // A headless run: the keys are written to a file in `home`, the snapshots
 // are returned in `screens`.
