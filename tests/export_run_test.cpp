@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "platform/durability.h"
-#include "records/test_support/sample_person.h"
+#include "sample_home.h"
 #include "vocato_process.h"
 
 namespace vocato::testing {
@@ -29,14 +29,8 @@ const std::vector<std::string> every_kind{"RES", "PDF", "HTM", "MD", "TXT"};
 class ExportRun : public ::testing::Test {
  protected:
   void SetUp() override {
-    const HeadlessRun first = run_headless(home,
-                                           "<Space><Enter><Enter><Enter>an<Enter>C"
-                                           "S<Enter>Lee B. Example<Enter>LEE<Enter>CQ");
-    ASSERT_EQ(first.result.status, 0) << first.result.error_output;
-    records::test::sample_person().write(drive(), "LEE");
-    // A later line of vocato.conf overrides an earlier one.
-    const fs::path settings = home.path() / "home" / "vocato.conf";
-    write_file(settings, read_file(settings) + "export = res pdf htm md txt\npaper = a4\n");
+    const ProcessResult first = make_sample_home(home, "export = res pdf htm md txt\npaper = a4\n");
+    ASSERT_EQ(first.status, 0) << first.error_output;
   }
 
   fs::path drive() const { return home.path() / "home" / "A"; }

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "records/test_support/sample_person.h"
+#include "sample_home.h"
 #include "vocato_process.h"
 
 namespace vocato::testing {
@@ -24,13 +24,8 @@ enum class Module { missing, not_a_library };
 class PdfModuleUnavailable : public ::testing::TestWithParam<Module> {
  protected:
   void SetUp() override {
-    const HeadlessRun first = run_headless(scratch,
-                                           "<Space><Enter><Enter><Enter>an<Enter>C"
-                                           "S<Enter>Lee B. Example<Enter>LEE<Enter>CQ");
-    ASSERT_EQ(first.result.status, 0) << first.result.error_output;
-    records::test::sample_person().write(drive(), "LEE");
-    const fs::path settings = home() / "vocato.conf";
-    write_file(settings, read_file(settings) + "export = res pdf htm\n");
+    const ProcessResult first = make_sample_home(scratch, "export = res pdf htm\n");
+    ASSERT_EQ(first.status, 0) << first.error_output;
     fs::create_directories(binary().parent_path());
     fs::copy_file(VOCATO_BINARY, binary());
     if (GetParam() == Module::not_a_library) {

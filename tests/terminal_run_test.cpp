@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "platform/curses/test_support/tmux_pane.h"
-#include "records/test_support/sample_person.h"
+#include "sample_home.h"
 #include "vocato_process.h"
 
 namespace vocato::testing {
@@ -286,13 +286,8 @@ TEST_F(TerminalRun, ASecondRunOnTheHomeIsRefusedAndTheFirstGoesOn) {
 // From the main menu to an exported résumé in each of the three formats,
 // for the sample person whose files were written byte by byte.
 TEST_F(TerminalRun, EachFormatComposedShownAndExported) {
-  ASSERT_EQ(run_headless(home_,
-                         "<Space><Enter><Enter><Enter>an<Enter>C"
-                         "S<Enter>Lee B. Example<Enter>LEE<Enter>CQ")
-                .result.status,
-            0);
+  ASSERT_EQ(make_sample_home(home_).status, 0);
   const fs::path drive = home_.path() / "home" / "A";
-  records::test::sample_person().write(drive, "LEE");
   start();
   ASSERT_NO_FATAL_FAILURE(step("", "Press any key to continue"));
   ASSERT_NO_FATAL_FAILURE(step("Space", "Continue"));
@@ -344,15 +339,8 @@ TEST_F(TerminalRun, EachFormatComposedShownAndExported) {
 }
 
 TEST_F(TerminalRun, EveryKindExportedInATerminal) {
-  ASSERT_EQ(run_headless(home_,
-                         "<Space><Enter><Enter><Enter>an<Enter>C"
-                         "S<Enter>Lee B. Example<Enter>LEE<Enter>CQ")
-                .result.status,
-            0);
+  ASSERT_EQ(make_sample_home(home_, "export = res pdf htm md txt\n").status, 0);
   const fs::path drive = home_.path() / "home" / "A";
-  records::test::sample_person().write(drive, "LEE");
-  const fs::path settings = home_.path() / "home" / "vocato.conf";
-  write_file(settings, read_file(settings) + "export = res pdf htm md txt\n");
   start();
   ASSERT_NO_FATAL_FAILURE(step("", "Press any key to continue"));
   ASSERT_NO_FATAL_FAILURE(step("Space", "Continue"));
