@@ -1,6 +1,8 @@
 #include "history/session_save.h"
 
 #include <algorithm>
+#include <iterator>
+#include <map>
 
 #include "history/header_summary.h"
 #include "history/journal_replay.h"
@@ -39,28 +41,54 @@ bool files_a_record(const JournalRecord& change) {
   return action == JournalAction::insert || action == JournalAction::replace;
 }
 
+// The journal's filed images by key: for each key, the numbers of the
+// journal records that file an image under it, in journal order. Made at
+// the first look-up of a Save, so that rows filed only in the journal do not
+// walk the journal back each.
+class JournalImages {
+ public:
+  explicit JournalImages(std::span<const JournalRecord> journal) : journal_(journal) {}
+
+  // The latest image filed under `key` by a journal record before `before`.
+  std::optional<records::HistoryRecord> latest_before(const records::RecordKey& key, long before) {
+    if (!filed_) {
+      filed_.emplace();
+      for (std::size_t k = 0; k < journal_.size(); ++k) {
+        if (files_a_record(journal_[k]))
+          (*filed_)[journal_[k].image().key()].push_back(static_cast<long>(k) + 1);
+      }
+    }
+    const auto found = filed_->find(key);
+    if (found == filed_->end()) return std::nullopt;
+    const auto after = std::ranges::lower_bound(found->second, before);
+    if (after == found->second.begin()) return std::nullopt;
+    return journal_[static_cast<std::size_t>(*std::prev(after) - 1)].image();
+  }
+
+ private:
+  std::span<const JournalRecord> journal_;
+  std::optional<std::map<records::RecordKey, std::vector<long>>> filed_;
+};
+
 // The record filed under `key` before journal record `before`: the .OMN's,
 // else the latest earlier journal image filed under it.
 std::optional<records::HistoryRecord> record_filed_under(const records::RecordKey& key, long before,
                                                          const RecordFile& history,
                                                          const RecordFile& index, long n,
-                                                         std::span<const JournalRecord> journal) {
+                                                         JournalImages& journal) {
   if (const records::IndexHit hit = records::find_key(index, n, key); hit.found()) {
     records::HistoryRecord record;
     record.read_from(history, hit.record);
     return record;
   }
-  for (long k = std::min(before, static_cast<long>(journal.size()) + 1) - 1; k >= 1; --k) {
-    const JournalRecord& earlier = journal[static_cast<std::size_t>(k - 1)];
-    if (files_a_record(earlier) && earlier.image().key() == key) return earlier.image();
-  }
-  return std::nullopt;
+  return journal.latest_before(key, before);
 }
 
 std::vector<SummaryRow> summary_rows(const records::EntryTable& table, const RecordFile& history,
                                      const RecordFile& index,
                                      std::span<const JournalRecord> journal) {
   const long n = records::count_records(index, records::LookupFile::person_index);
+  JournalImages images(journal);
   std::vector<SummaryRow> rows;
   rows.reserve(table.size());
   for (const records::EntryRow& row : table.rows()) {
@@ -78,7 +106,7 @@ std::vector<SummaryRow> summary_rows(const records::EntryTable& table, const Rec
       if (summary.action == 'R' || summary.action == 'D') {
         summary.filed_key = change.filed_key();
         summary.filed =
-            record_filed_under(summary.filed_key, row.record, history, index, n, journal);
+            record_filed_under(summary.filed_key, row.record, history, index, n, images);
       }
     }
     rows.push_back(summary);

@@ -133,6 +133,23 @@ TEST_F(SaveTest, ADeleteKeepsTheRecordAsType99AndTheNextInsertReusesIt) {
   expect_files({a_, b_, d}, {{d.key(), 3}, {b_.key(), 2}, {a_.key(), 1}}, {{2, 7}, {2, 5}, {2, 9}});
 }
 
+// Changed twice in a session, the second time under the key the first gave
+// it, which only the journal files: the skill the saved record used is
+// taken out as that journal record filed it, and only the new one counts.
+TEST_F(SaveTest, AGroupChangedTwiceUnderANewKeyCountsOnlyItsLastSkill) {
+  const HistoryRecord welding = training(2005, 0, "WELDING", 9);
+  journal(4, RecordKey(), welding, JournalAction::insert);
+  save();
+  fixture_.start_session();
+  fixture_.load_section(4);
+  const HistoryRecord moved = training(2008, 0, "WELDING", 9);
+  journal(4, welding.key(), moved, JournalAction::replace);
+  const HistoryRecord retrained = training(2008, 0, "WELDING", 7);
+  journal(4, moved.key(), retrained, JournalAction::replace);
+  save();
+  expect_files({retrained}, {{retrained.key(), 1}}, {{2, 7}});
+}
+
 TEST_F(SaveTest, AReplaceUnderANewKeyKeepsItsRecordAndMovesInTheIndex) {
   save_three();
   fixture_.start_session();
