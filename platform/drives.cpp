@@ -11,6 +11,7 @@
 #include <system_error>
 
 #include "platform/dos_name.h"
+#include "platform/new_copy.h"
 #include "platform/platform_error.h"
 
 namespace vocato::platform {
@@ -87,22 +88,34 @@ Drives::Place Drives::place_of(std::string_view name) const {
 }
 
 fs::path Drives::scan_for(const Place& place) const {
-  std::error_code ec;
-  if (!fs::is_directory(place.directory, ec)) {
+  const DirectoryListings::Listing& listing = listings_.listing_of(place.directory);
+  if (!listing.is_directory) {
     throw PlatformError(error_number::disk_not_ready, "drive not ready for " + place.file_name);
   }
   // Files are created in upper case but found whatever the case of their name.
-  for (const auto& entry : fs::directory_iterator(place.directory, ec)) {
-    if (upper(entry.path().filename().string()) == place.file_name) return entry.path();
+  for (const std::string& entry : listing.names) {
+    if (upper(entry) == place.file_name) return place.directory / entry;
   }
   return place.upper_case();
 }
 
-fs::path Drives::resolve(std::string_view name) const {
+Drives::Found Drives::find(std::string_view name) const {
   const Place place = place_of(name);
   struct stat info {};
-  if (::stat(place.upper_case().c_str(), &info) == 0) return place.upper_case();
-  return scan_for(place);
+  if (::stat(place.upper_case().c_str(), &info) == 0) {
+    return {place.upper_case(), true, S_ISDIR(info.st_mode)};
+  }
+  fs::path path = scan_for(place);
+  const bool there = path != place.upper_case() && ::stat(path.c_str(), &info) == 0;
+  return {std::move(path), there, there && S_ISDIR(info.st_mode)};
+}
+
+fs::path Drives::resolve(std::string_view name) const {
+  return find(name).path;
+}
+
+void Drives::changed_in(const fs::path& directory) const {
+  listings_.forget(directory);
 }
 
 void Drives::check_not_open(const fs::path& path) const {
@@ -111,10 +124,9 @@ void Drives::check_not_open(const fs::path& path) const {
   }
 }
 
-void Drives::check_openable(const fs::path& path) const {
-  check_not_open(path);
-  std::error_code ec;
-  if (fs::is_directory(path, ec)) throw directory_in_place(path);
+void Drives::check_openable(const Found& found) const {
+  check_not_open(found.path);
+  if (found.is_directory) throw directory_in_place(found.path);
 }
 
 OpenFile Drives::adopt(int fd, const fs::path& path, int flags, std::string fault_name) {
@@ -133,7 +145,17 @@ OpenFile Drives::adopt(int fd, const fs::path& path, int flags, std::string faul
 OpenFile Drives::open_path(const fs::path& path, int flags, std::string fault_name) {
   const int fd = ::open(path.c_str(), flags | O_CLOEXEC, 0644);
   if (fd < 0) throw open_failure(errno, path);
+  if ((flags & O_CREAT) != 0) changed_in(path.parent_path());
   return adopt(fd, path, flags, std::move(fault_name));
+}
+
+OpenFile Drives::create_copy(const fs::path& path, int flags, std::string fault_name) {
+  changed_in(path.parent_path());
+  const int fd = create_new_copy(path, flags);
+  if (fd < 0) throw open_failure(errno, path);
+  OpenFile file = adopt(fd, path, flags, std::move(fault_name));
+  file.assume_empty();
+  return file;
 }
 
 std::optional<OpenFile> Drives::open_if_there(const fs::path& path, int flags,
@@ -179,7 +201,10 @@ void Drives::remove(std::string_view name) {
       throw PlatformError(error_number::file_already_open,
                           "cannot delete open file " + path.string());
     }
-    if (::unlink(path.c_str()) == 0) return;
+    if (::unlink(path.c_str()) == 0) {
+      changed_in(place.directory);
+      return;
+    }
     const int err = errno;
     if (err == EISDIR) throw directory_in_place(path);
     if (scanned || (err != ENOENT && err != ENOTDIR)) {
@@ -194,11 +219,7 @@ void Drives::remove(std::string_view name) {
 
 bool Drives::exists(std::string_view name) const {
   try {
-    const Place place = place_of(name);
-    struct stat info {};
-    if (::stat(place.upper_case().c_str(), &info) == 0) return true;
-    std::error_code ec;
-    return fs::exists(scan_for(place), ec);
+    return find(name).exists;
   } catch (const PlatformError&) {
     return false;
   }
@@ -208,15 +229,16 @@ std::vector<std::string> Drives::list(char drive, std::string_view extension) co
   check_fault(Operation::list, extension);
   std::vector<std::string> names;
   const auto directory = directory_of(drive);
-  std::error_code ec;
   // A drive without a directory, or with a plain file in its place, is not ready.
-  if (!directory || !std::filesystem::is_directory(*directory, ec)) {
+  const DirectoryListings::Listing* listing =
+      directory ? &listings_.listing_of(*directory) : nullptr;
+  if (listing == nullptr || !listing->is_directory) {
     throw PlatformError(error_number::disk_not_ready,
                         "drive not ready for a listing of " + std::string(extension));
   }
   const std::string wanted = upper(std::string(extension));
-  for (const auto& entry : std::filesystem::directory_iterator(*directory, ec)) {
-    const std::string file = upper(entry.path().filename().string());
+  for (const std::string& entry : listing->names) {
+    const std::string file = upper(entry);
     const auto dot = file.find('.');
     if (dot == std::string::npos || dot == 0) continue;
     if (file.substr(dot + 1) != wanted) continue;

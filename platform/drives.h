@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/directory_listings.h"
 #include "platform/fault_injector.h"
 #include "platform/open_file.h"
 #include "platform/record_file.h"
@@ -65,13 +66,23 @@ class Drives {
     std::filesystem::path upper_case() const { return directory / file_name; }
   };
   Place place_of(std::string_view name) const;
-  // The path of a file on its drive (found whatever the case of its name);
-  // throws as place_of does.
+  // A file on its drive, found whatever the case of its name: its path (the
+  // upper-case one when there is none) and what a stat of it says.
+  struct Found {
+    std::filesystem::path path;
+    bool exists = false;
+    bool is_directory = false;
+  };
+  // Throws as place_of does, and 71 when the file is missing and so is its
+  // directory.
+  Found find(std::string_view name) const;
   std::filesystem::path resolve(std::string_view name) const;
   // The entry of `place`'s directory whose name is the file's whatever its
   // case, or its upper-case path when there is none; throws 71 when the
   // directory is missing or no directory.
   std::filesystem::path scan_for(const Place& place) const;
+  // Tells the drive that a file of `directory` was created, renamed or removed.
+  void changed_in(const std::filesystem::path& directory) const;
   // Every file a drive opens goes through here: the injected fault, the
   // file under its upper-case name, else the one a scan finds, opened by
   // open_path.
@@ -80,6 +91,9 @@ class Drives {
   // faults know the file by (a commit's new copy is known by its file's).
   // A directory in a file's place is 53.
   OpenFile open_path(const std::filesystem::path& path, int flags, std::string fault_name);
+  // Creates the new copy `path` (removing a stale one) and opens it with
+  // `flags` (the access mode).
+  OpenFile create_copy(const std::filesystem::path& path, int flags, std::string fault_name);
   // open_path for a file that may be missing: nullopt when it is.
   std::optional<OpenFile> open_if_there(const std::filesystem::path& path, int flags,
                                         const std::string& fault_name);
@@ -88,11 +102,13 @@ class Drives {
   // Throws 55 for a file open already.
   void check_not_open(const std::filesystem::path& path) const;
   // Throws 55 for a file open already, 53 for a directory in a file's place.
-  void check_openable(const std::filesystem::path& path) const;
+  void check_openable(const Found& found) const;
 
   std::filesystem::path current_;
   std::map<char, std::filesystem::path> letters_;
   std::set<std::filesystem::path> open_paths_;
+  // What the directories held when last looked at (a cache: const lookups fill it).
+  mutable DirectoryListings listings_;
   // The new copies of the commits under way, which recovery must leave alone.
   std::set<std::filesystem::path> staged_copies_;
   const FaultInjector* faults_ = nullptr;

@@ -149,7 +149,8 @@ RecordFile& FileCommit::add(std::string_view name, std::size_t record_length, Co
 OpenFile FileCommit::open_copy(std::string_view name, CopyStart start, Copy& entry) {
   if (stage_ != Stage::open) throw std::logic_error("a commit takes no file after commit()");
   drives_.check_fault(Operation::open, name);
-  const fs::path target = drives_.resolve(name);
+  const Drives::Found found = drives_.find(name);
+  const fs::path& target = found.path;
   const DosName dos = *parse_dos_name(name);
   if (copies_.empty()) {
     drive_ = dos.drive;
@@ -158,18 +159,16 @@ OpenFile FileCommit::open_copy(std::string_view name, CopyStart start, Copy& ent
   } else if (dos.drive != drive_) {
     throw std::invalid_argument("the files of one commit lie on one drive: " + std::string(name));
   }
-  drives_.check_openable(target);
+  drives_.check_openable(found);
   entry.target = target;
   entry.copy = directory_ / new_copy_name(target.filename().string());
   entry.name = dos.file_name();
   if (drives_.staged_copies_.contains(entry.copy)) {
     throw PlatformError(error_number::file_already_open, "added twice " + target.string());
   }
-  std::error_code ec;
-  const bool copying = start == CopyStart::old_contents && fs::exists(target, ec);
+  const bool copying = start == CopyStart::old_contents && found.exists;
   if (copying) drives_.check_fault(Operation::read, entry.name);
-  remove_stale_copy(entry.copy);
-  OpenFile file = drives_.open_path(entry.copy, O_RDWR | new_copy_flags(), entry.name);
+  OpenFile file = drives_.create_copy(entry.copy, O_RDWR, entry.name);
   if (copying) {
     try {
       copy_contents(target, file);
@@ -207,6 +206,7 @@ void FileCommit::commit() {
     }
     if (copies_.size() > 1) mark(durable);
   }
+  drives_.changed_in(directory_);
   for (const auto& copy : copies_) {
     if (copy->in_place) continue;
     drives_.check_fault(Operation::rename, copy->name);
@@ -231,6 +231,7 @@ void FileCommit::mark(bool durable) {
   text += std::string(marker_end) + "\n";
   const fs::path marker = directory_ / commit_marker_name;
   const fs::path marker_copy = directory_ / marker_copy_name();
+  drives_.changed_in(directory_);
   {
     drives_.check_fault(Operation::open, commit_marker_name);
     const Descriptor fd(create_new_copy(marker_copy));
@@ -249,6 +250,7 @@ void FileCommit::mark(bool durable) {
 }
 
 void FileCommit::discard() noexcept {
+  if (!copies_.empty()) drives_.changed_in(directory_);
   for (const auto& copy : copies_) {
     if (copy->in_place) continue;
     copy->file = RecordFile();
@@ -257,10 +259,18 @@ void FileCommit::discard() noexcept {
   if (copies_.size() > 1) ::unlink((directory_ / marker_copy_name()).c_str());
 }
 
+bool FileCommit::lists(Drives& drives, const fs::path& directory, std::string_view name) {
+  const auto& names = drives.listings_.listing_of(directory).names;
+  return std::ranges::find(names, name) != names.end();
+}
+
 void FileCommit::roll_forward(Drives& drives, const fs::path& directory, char drive) {
+  // The listing answers for the common case, a drive without a marker.
+  if (!lists(drives, directory, commit_marker_name)) return;
   const fs::path marker = directory / commit_marker_name;
   std::error_code ec;
   if (fs::symlink_status(marker, ec).type() != fs::file_type::regular) return;
+  drives.changed_in(directory);
   if (const auto names = read_marker(marker)) {
     for (const std::string& name : *names) {
       const fs::path copy = directory / new_copy_name(name);
@@ -290,24 +300,31 @@ void FileCommit::sync_directory(const Drives& drives, const fs::path& directory,
 void FileCommit::remove_orphans(Drives& drives, const fs::path& directory, char drive) {
   std::error_code ec;
   std::vector<fs::path> orphans;
-  for (const auto& entry : fs::directory_iterator(directory, ec)) {
-    if (!is_copy_name(entry.path().filename().string())) continue;
-    if (drives.staged_copies_.contains(entry.path()) || entry.is_directory(ec)) continue;
-    orphans.push_back(entry.path());
+  for (const std::string& name : drives.listings_.listing_of(directory).names) {
+    if (!is_copy_name(name)) continue;
+    const fs::path path = directory / name;
+    if (drives.staged_copies_.contains(path) || fs::is_directory(path, ec)) continue;
+    orphans.push_back(path);
   }
+  if (orphans.empty()) return;
+  drives.changed_in(directory);
   for (const fs::path& orphan : orphans) {
     drives.check_fault(Operation::remove, orphan.filename().string());
     if (::unlink(orphan.c_str()) != 0 && errno != ENOENT) fail(errno, orphan, "remove");
   }
-  if (!orphans.empty()) sync_directory(drives, directory, drive);
+  sync_directory(drives, directory, drive);
+}
+
+void FileCommit::recover(Drives& drives, char drive) {
+  const auto directory = drives.directory_of(drive);
+  // A drive without a directory has nothing to recover.
+  if (!directory || !drives.listings_.listing_of(*directory).is_directory) return;
+  roll_forward(drives, *directory, drive);
+  remove_orphans(drives, *directory, drive);
 }
 
 void recover_interrupted_commits(Drives& drives, char drive) {
-  const auto directory = drives.directory_of(drive);
-  std::error_code ec;
-  if (!directory || !fs::is_directory(*directory, ec)) return;
-  FileCommit::roll_forward(drives, *directory, drive);
-  FileCommit::remove_orphans(drives, *directory, drive);
+  FileCommit::recover(drives, drive);
 }
 
 }  // namespace vocato::platform

@@ -76,6 +76,10 @@ class FileCommit {
   void mark(bool durable);
   // Removes the copies not yet in place.
   void discard() noexcept;
+  // What recover_interrupted_commits does.
+  static void recover(Drives& drives, char drive);
+  // Whether `directory` holds an entry named `name`, as its listing says.
+  static bool lists(Drives& drives, const std::filesystem::path& directory, std::string_view name);
   // Completes the commit whose marker lies in `directory`, if there is one.
   static void roll_forward(Drives& drives, const std::filesystem::path& directory, char drive);
   // Removes the new copies in `directory` that no live commit owns.

@@ -54,6 +54,7 @@ void KeptFile::replace(std::span<const std::uint8_t> bytes) {
   const std::filesystem::path path = *directory_ / name_;
   const std::filesystem::path copy = *directory_ / new_copy_name(name_);
   drives_.check_fault(Operation::open, name_);
+  drives_.changed_in(*directory_);
   const int fd = create_new_copy(copy);
   if (fd < 0) fail(errno, copy, "open");
   bool written = false;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <fcntl.h>
+
 #include <filesystem>
 
 namespace vocato::platform {
@@ -14,8 +16,9 @@ int new_copy_flags();
 // create that follows fails on it.
 void remove_stale_copy(const std::filesystem::path& path);
 
-// Creates the new copy `path`, open for writing only, after removing a
-// stale one. Returns the descriptor, or -1 with errno set.
-int create_new_copy(const std::filesystem::path& path);
+// Creates the new copy `path`, open with the access mode `access` (write
+// only unless told), removing a stale one that is in its way. Returns the
+// descriptor, or -1 with errno set.
+int create_new_copy(const std::filesystem::path& path, int access = O_WRONLY);
 
 }  // namespace vocato::platform

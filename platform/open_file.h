@@ -47,6 +47,12 @@ class OpenFile {
   std::uint64_t length() const;
   // Whether the descriptor is a directory's (asked with the length).
   bool is_directory() const;
+  // For a file just created here: its length (0) and kind are known
+  // without asking the system.
+  void assume_empty() {
+    length_ = 0;
+    directory_ = false;
+  }
   // Makes the written data durable; the file stays open.
   void sync();
   void close();
