@@ -62,13 +62,22 @@ void ScreenWriter::move_cursor(int row, int col) {
 // the next row pending, as on the PC screen: the next character wraps, while
 // a line end moves down only once.
 void ScreenWriter::put_text(std::string_view text) {
-  for (const char c : text) {
+  // The text is put a row's remainder at a time; the cursor ends after the
+  // last character, or stays on column 80 with a line end pending.
+  constexpr int cols = platform::Screen::cols;
+  while (!text.empty()) {
     if (wrap_pending_) line_end();
     const int row = screen_.cursor_row();
     const int col = screen_.cursor_col();
-    screen_.put(row, col, platform::Cell{static_cast<std::uint8_t>(c), fg_, bg_});
-    if (col < platform::Screen::cols) {
-      screen_.move_cursor(row, col + 1);
+    const std::string_view run = text.substr(0, static_cast<std::size_t>(cols - col + 1));
+    for (std::size_t i = 0; i < run.size(); ++i) {
+      screen_.put(row, col + static_cast<int>(i),
+                  platform::Cell{static_cast<std::uint8_t>(run[i]), fg_, bg_});
+    }
+    text.remove_prefix(run.size());
+    const int end = col + static_cast<int>(run.size());
+    if (end <= cols) {
+      screen_.move_cursor(row, end);
     } else {
       wrap_pending_ = true;
     }
@@ -82,12 +91,7 @@ void ScreenWriter::line_end() {
     screen_.move_cursor(row + 1, 1);
     return;
   }
-  for (int r = 1; r < scroll_bottom; ++r) {
-    for (int c = 1; c <= platform::Screen::cols; ++c) screen_.put(r, c, screen_.at(r + 1, c));
-  }
-  for (int c = 1; c <= platform::Screen::cols; ++c) {
-    screen_.put(scroll_bottom, c, platform::Cell{' ', fg_, bg_});
-  }
+  screen_.scroll_up(1, scroll_bottom, platform::Cell{' ', fg_, bg_});
   screen_.move_cursor(scroll_bottom, 1);
 }
 

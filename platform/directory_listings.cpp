@@ -23,7 +23,9 @@ bool same_time(const timespec& a, const timespec& b) {
 // nullopt when it cannot be read.
 std::optional<std::vector<std::string>> read_names(int fd) {
   std::vector<std::string> names;
-  alignas(dirent64) std::array<char, std::size_t{32} * 1024> buffer{};
+  // Filled by the system; left uninitialized, as clearing it would cost more
+  // than reading a small directory.
+  alignas(dirent64) std::array<char, std::size_t{32} * 1024> buffer;
   for (;;) {
     const ssize_t got = ::getdents64(fd, buffer.data(), buffer.size());
     if (got < 0 && errno == EINTR) continue;
@@ -51,11 +53,11 @@ const DirectoryListings::Listing& DirectoryListings::listing_of(
     const std::filesystem::path& directory) {
   struct stat info {};
   if (::stat(directory.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) {
-    kept_.erase(directory);
+    forget(directory);
     return not_a_directory_;
   }
   const Stamp stamp{info.st_dev, info.st_ino, info.st_mtim, info.st_ctim};
-  Kept& kept = kept_[directory];
+  Kept& kept = kept_[directory.native()];
   if (kept.listing.is_directory && kept.stamp == stamp) return kept.listing;
   // A change after the stat above makes the next stat differ, so the names
   // read now are never kept past a change.
@@ -77,7 +79,7 @@ const DirectoryListings::Listing& DirectoryListings::listing_of(
 }
 
 void DirectoryListings::forget(const std::filesystem::path& directory) {
-  kept_.erase(directory);
+  if (const auto found = kept_.find(directory.native()); found != kept_.end()) kept_.erase(found);
 }
 
 }  // namespace vocato::platform

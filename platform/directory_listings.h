@@ -4,6 +4,7 @@
 
 #include <ctime>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -46,7 +47,8 @@ class DirectoryListings {
     Listing listing;
   };
 
-  std::map<std::filesystem::path, Kept> kept_;
+  // Keyed by the directory's path as text: cheaper to compare than paths.
+  std::map<std::string, Kept, std::less<>> kept_;
   Listing not_a_directory_;
 };
 

@@ -84,7 +84,9 @@ Drives::Place Drives::place_of(std::string_view name) const {
   if (!directory) {
     throw PlatformError(error_number::disk_not_ready, "drive not ready for " + std::string(name));
   }
-  return {parsed->file_name(), std::move(*directory)};
+  std::string file_name = parsed->file_name();
+  fs::path upper_path = *directory / file_name;
+  return {std::move(file_name), std::move(*directory), std::move(upper_path)};
 }
 
 fs::path Drives::scan_for(const Place& place) const {

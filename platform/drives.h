@@ -63,7 +63,8 @@ class Drives {
   struct Place {
     std::string file_name;  // BASE.EXT, as the file is created
     std::filesystem::path directory;
-    std::filesystem::path upper_case() const { return directory / file_name; }
+    std::filesystem::path upper_path;  // directory / file_name
+    const std::filesystem::path& upper_case() const { return upper_path; }
   };
   Place place_of(std::string_view name) const;
   // A file on its drive, found whatever the case of its name: its path (the

@@ -259,14 +259,13 @@ void FileCommit::discard() noexcept {
   if (copies_.size() > 1) ::unlink((directory_ / marker_copy_name()).c_str());
 }
 
-bool FileCommit::lists(Drives& drives, const fs::path& directory, std::string_view name) {
-  const auto& names = drives.listings_.listing_of(directory).names;
-  return std::ranges::find(names, name) != names.end();
+bool FileCommit::has_marker(const DirectoryListings::Listing& listing) {
+  return std::ranges::find(listing.names, commit_marker_name) != listing.names.end();
 }
 
 void FileCommit::roll_forward(Drives& drives, const fs::path& directory, char drive) {
   // The listing answers for the common case, a drive without a marker.
-  if (!lists(drives, directory, commit_marker_name)) return;
+  if (!has_marker(drives.listings_.listing_of(directory))) return;
   const fs::path marker = directory / commit_marker_name;
   std::error_code ec;
   if (fs::symlink_status(marker, ec).type() != fs::file_type::regular) return;
@@ -297,10 +296,11 @@ void FileCommit::sync_directory(const Drives& drives, const fs::path& directory,
   if (::fsync(fd.get()) != 0 && errno != EINVAL) fail(errno, directory, "sync");
 }
 
-void FileCommit::remove_orphans(Drives& drives, const fs::path& directory, char drive) {
+void FileCommit::remove_orphans(Drives& drives, const fs::path& directory, char drive,
+                                const DirectoryListings::Listing& listing) {
   std::error_code ec;
   std::vector<fs::path> orphans;
-  for (const std::string& name : drives.listings_.listing_of(directory).names) {
+  for (const std::string& name : listing.names) {
     if (!is_copy_name(name)) continue;
     const fs::path path = directory / name;
     if (drives.staged_copies_.contains(path) || fs::is_directory(path, ec)) continue;
@@ -317,10 +317,16 @@ void FileCommit::remove_orphans(Drives& drives, const fs::path& directory, char 
 
 void FileCommit::recover(Drives& drives, char drive) {
   const auto directory = drives.directory_of(drive);
+  if (!directory) return;
+  const DirectoryListings::Listing& listing = drives.listings_.listing_of(*directory);
   // A drive without a directory has nothing to recover.
-  if (!directory || !drives.listings_.listing_of(*directory).is_directory) return;
+  if (!listing.is_directory) return;
+  if (!has_marker(listing)) {
+    remove_orphans(drives, *directory, drive, listing);
+    return;
+  }
   roll_forward(drives, *directory, drive);
-  remove_orphans(drives, *directory, drive);
+  remove_orphans(drives, *directory, drive, drives.listings_.listing_of(*directory));
 }
 
 void recover_interrupted_commits(Drives& drives, char drive) {

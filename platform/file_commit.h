@@ -78,12 +78,14 @@ class FileCommit {
   void discard() noexcept;
   // What recover_interrupted_commits does.
   static void recover(Drives& drives, char drive);
-  // Whether `directory` holds an entry named `name`, as its listing says.
-  static bool lists(Drives& drives, const std::filesystem::path& directory, std::string_view name);
+  // Whether a listing holds a commit marker.
+  static bool has_marker(const DirectoryListings::Listing& listing);
   // Completes the commit whose marker lies in `directory`, if there is one.
   static void roll_forward(Drives& drives, const std::filesystem::path& directory, char drive);
-  // Removes the new copies in `directory` that no live commit owns.
-  static void remove_orphans(Drives& drives, const std::filesystem::path& directory, char drive);
+  // Removes the new copies in `directory` (as `listing`, its listing now,
+  // shows them) that no live commit owns.
+  static void remove_orphans(Drives& drives, const std::filesystem::path& directory, char drive,
+                             const DirectoryListings::Listing& listing);
   static void sync_directory(const Drives& drives, const std::filesystem::path& directory,
                              char drive);
 

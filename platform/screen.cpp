@@ -1,27 +1,17 @@
 #include "platform/screen.h"
 
-namespace vocato::platform {
+#include <algorithm>
+#include <cstddef>
 
-namespace {
-bool inside(int row, int col) {
-  return row >= 1 && row <= Screen::rows && col >= 1 && col <= Screen::cols;
-}
-std::size_t index_of(int row, int col) {
-  return static_cast<std::size_t>(row - 1) * Screen::cols + static_cast<std::size_t>(col - 1);
-}
-}  // namespace
+namespace vocato::platform {
 
 Screen::Screen() {
   cells_.fill(Cell{});
 }
 
-void Screen::put(int row, int col, Cell cell) {
-  if (inside(row, col)) cells_[index_of(row, col)] = cell;
-}
-
 const Cell& Screen::at(int row, int col) const {
   static const Cell outside{};
-  return inside(row, col) ? cells_[index_of(row, col)] : outside;
+  return is_inside(row, col) ? cells_[cell_index(row, col)] : outside;
 }
 
 void Screen::clear(std::uint8_t fg, std::uint8_t bg) {
@@ -30,9 +20,14 @@ void Screen::clear(std::uint8_t fg, std::uint8_t bg) {
   cursor_col_ = 1;
 }
 
-void Screen::move_cursor(int row, int col) {
-  cursor_row_ = row < 1 ? 1 : (row > rows ? rows : row);
-  cursor_col_ = col < 1 ? 1 : (col > cols ? cols : col);
+void Screen::scroll_up(int top, int bottom, Cell fill) {
+  top = std::max(top, 1);
+  bottom = std::min(bottom, rows);
+  if (top > bottom) return;
+  const auto first = cells_.begin() + static_cast<std::ptrdiff_t>(cell_index(top, 1));
+  const auto last_row = cells_.begin() + static_cast<std::ptrdiff_t>(cell_index(bottom, 1));
+  std::copy(first + cols, last_row + cols, first);
+  std::fill(last_row, last_row + cols, fill);
 }
 
 void Screen::beep() {

@@ -34,12 +34,20 @@ class Screen {
   Screen(const Screen&) = delete;
   Screen& operator=(const Screen&) = delete;
 
-  // Cells outside the grid are ignored.
-  void put(int row, int col, Cell cell);
+  // Cells outside the grid are ignored. Defined here: every character a
+  // program shows goes through put.
+  void put(int row, int col, Cell cell) {
+    if (is_inside(row, col)) cells_[cell_index(row, col)] = cell;
+  }
   const Cell& at(int row, int col) const;
   void clear(std::uint8_t fg, std::uint8_t bg);
+  // Moves rows top+1..bottom up one row and fills row `bottom` with `fill`.
+  void scroll_up(int top, int bottom, Cell fill);
 
-  void move_cursor(int row, int col);
+  void move_cursor(int row, int col) {
+    cursor_row_ = row < 1 ? 1 : (row > rows ? rows : row);
+    cursor_col_ = col < 1 ? 1 : (col > cols ? cols : col);
+  }
   int cursor_row() const { return cursor_row_; }
   int cursor_col() const { return cursor_col_; }
   void set_cursor_shape(CursorShape shape) { cursor_shape_ = shape; }
@@ -60,6 +68,13 @@ class Screen {
   virtual void ring_bell() = 0;
 
  private:
+  static bool is_inside(int row, int col) {
+    return row >= 1 && row <= rows && col >= 1 && col <= cols;
+  }
+  static std::size_t cell_index(int row, int col) {
+    return static_cast<std::size_t>(row - 1) * cols + static_cast<std::size_t>(col - 1);
+  }
+
   std::array<Cell, cell_count> cells_;
   int cursor_row_ = 1;
   int cursor_col_ = 1;
