@@ -69,7 +69,8 @@ void ScreenWriter::put_text(std::string_view text) {
     if (wrap_pending_) line_end();
     const int row = screen_.cursor_row();
     const int col = screen_.cursor_col();
-    const std::string_view run = text.substr(0, static_cast<std::size_t>(cols - col + 1));
+    const int room = cols - col + 1;
+    const std::string_view run = text.substr(0, static_cast<std::size_t>(room));
     for (std::size_t i = 0; i < run.size(); ++i) {
       screen_.put(row, col + static_cast<int>(i),
                   platform::Cell{static_cast<std::uint8_t>(run[i]), fg_, bg_});

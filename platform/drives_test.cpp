@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -12,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/file_commit.h"
 #include "platform/platform_error.h"
 #include "platform/test_support/mounts.h"
 #include "platform/test_support/once_faults.h"
@@ -138,6 +140,56 @@ TEST_F(DrivesTest, ListMatchesTheExtensionSkipsUnusableNamesAndSorts) {
   EXPECT_EQ(drives_.list('a', "dmo"), (std::vector<std::string>{"ADAMS", "JONES", "SMITH", "X"}));
   EXPECT_EQ(drives_.list('A', "OMN"), std::vector<std::string>{"ADAMS"});
   EXPECT_TRUE(drives_.list('B', "DMO").empty());
+}
+
+// Each step changes drive A right after the previous step looked at it,
+// through the drives or behind their back, and the next look sees the change.
+TEST_F(DrivesTest, LookupsFollowEveryChangeToADirectoryTheyListedBefore) {
+  const auto commit_new = [this](const char* name) {
+    FileCommit commit(drives_);
+    commit.add(name, 2).write(1, bytes_of("N1"));
+    commit.commit();
+  };
+  const struct {
+    const char* why;
+    std::function<void()> change;
+    std::vector<std::string> listed;  // the DMO files of drive A
+  } steps[] = {
+      {"nothing yet", [] {}, {}},
+      {"a file put there by another program",
+       [&] { write_file(dir("A") / "jones.dmo", "x"); },
+       {"JONES"}},
+      {"a file the drives create",
+       [&] { drives_.open("A:ADAMS.DMO", 2, OpenMode::random); },
+       {"ADAMS", "JONES"}},
+      {"a file removed by another program", [&] { fs::remove(dir("A") / "jones.dmo"); }, {"ADAMS"}},
+      {"a file the drives remove", [&] { drives_.remove("A:ADAMS.DMO"); }, {}},
+      {"a file a commit makes", [&] { commit_new("A:LEE.DMO"); }, {"LEE"}},
+      {"a file renamed by another program",
+       [&] { fs::rename(dir("A") / "LEE.DMO", dir("A") / "lee2.dmo"); },
+       {"LEE2"}},
+      {"the directory replaced",
+       [&] {
+         fs::remove_all(dir("A"));
+         fs::create_directories(dir("A"));
+         write_file(dir("A") / "Smith.Dmo", "x");
+       },
+       {"SMITH"}},
+  };
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.why);
+    step.change();
+    EXPECT_EQ(drives_.list('A', "DMO"), step.listed);
+    for (const char* name : {"JONES", "ADAMS", "LEE", "LEE2", "SMITH"}) {
+      const bool listed = std::ranges::find(step.listed, name) != step.listed.end();
+      EXPECT_EQ(drives_.exists("A:" + std::string(name) + ".DMO"), listed) << name;
+    }
+  }
+  // A name in another case is found again after the change that made it.
+  EXPECT_EQ(read_file(dir("A") / "Smith.Dmo"), "x");
+  drives_.remove("a:smith.dmo");
+  EXPECT_FALSE(drives_.exists("A:SMITH.DMO"));
+  EXPECT_EQ(error_number_of([&] { drives_.remove("A:SMITH.DMO"); }), 53);
 }
 
 TEST_F(DrivesTest, ADriveWithoutItsDirectoryIsNotReadyForAListing) {
