@@ -84,6 +84,19 @@ four_jobs=$(median_seconds "$runs" "$vocato" resume --home "$caseload" --all --t
 speed_up=$(ratio "$one_job" "$four_jobs")
 echo "--all over 50 persons: 1 job ${one_job}s, 4 jobs ${four_jobs}s: speed-up ${speed_up}" \
     "(cores: $(nproc); goal >= 2.8 = 0.7 x 4 jobs: $(verdict "$speed_up" 2.8 at_least))"
+# A home holds 50 persons at the most, so 1,000 cannot run in one --all. The
+# start of a run (the program, the home's lock, the drives' recovery and
+# listings) is timed on a home of five empty drives; 1,000 persons are that
+# start once and the 50 persons' work twenty times over.
+empty=$scratch/empty
+mkdir -p "$empty"/{A,B,C,D,E}
+printf 'system = %s\n' "$caseload/SYSTEM" >"$empty/vocato.conf"
+for drive in A B C D E; do printf 'drive.%s = %s\n' "$drive" "$drive" >>"$empty/vocato.conf"; done
+start=$(median_seconds "$runs" "$vocato" resume --home "$empty" --all --to htm --out-dir "$scratch/out" --jobs 1)
+thousand_speed_up=$(awk -v s="$start" -v a="$one_job" -v b="$four_jobs" \
+    'BEGIN { printf "%.1f", (s + 20 * (a - s)) / (s + 20 * (b - s)) }')
+echo "--all over 1,000 persons (a start of ${start}s once, the 50 persons' work twenty times):" \
+    "speed-up ${thousand_speed_up} at 4 jobs (goal >= 2.8: $(verdict "$thousand_speed_up" 2.8 at_least))"
 peak_one=$(peak_kib "$vocato" resume --home "$caseload" --all --drive A --to htm --out-dir "$scratch/out" --jobs 4)
 peak_all=$(peak_kib "$vocato" resume --home "$caseload" --all --to htm --out-dir "$scratch/out" --jobs 4)
 peak_growth=$(ratio "$peak_all" "$peak_one")
