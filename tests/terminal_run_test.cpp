@@ -44,6 +44,19 @@ class TerminalRun : public ::testing::Test {
                   term_, command);
   }
 
+  // Starts the program and goes to CVBUILD's format menu for the sample
+  // person LEE, through the title, Continue and the person's catalogs.
+  void start_at_the_formats() {
+    start();
+    ASSERT_NO_FATAL_FAILURE(step("", "Press any key to continue"));
+    ASSERT_NO_FATAL_FAILURE(step("Space", "Continue"));
+    ASSERT_NO_FATAL_FAILURE(step("C", "Filenames:", true));
+    ASSERT_NO_FATAL_FAILURE(step("S", "LEE", true));
+    ASSERT_NO_FATAL_FAILURE(step("Enter", "Available Catalogs:"));
+    ASSERT_NO_FATAL_FAILURE(step("C", "Main Menu", true));
+    ASSERT_NO_FATAL_FAILURE(step("P", "There are three resume formats available:", true));
+  }
+
   pid_t vocato_pid() const {
     EXPECT_TRUE(tmux_test::wait_until([&] { return !read_file(home_.path() / "pid").empty(); }));
     return std::stoi(read_file(home_.path() / "pid"));
@@ -288,14 +301,7 @@ TEST_F(TerminalRun, ASecondRunOnTheHomeIsRefusedAndTheFirstGoesOn) {
 TEST_F(TerminalRun, EachFormatComposedShownAndExported) {
   ASSERT_EQ(make_sample_home(home_).status, 0);
   const fs::path drive = home_.path() / "home" / "A";
-  start();
-  ASSERT_NO_FATAL_FAILURE(step("", "Press any key to continue"));
-  ASSERT_NO_FATAL_FAILURE(step("Space", "Continue"));
-  ASSERT_NO_FATAL_FAILURE(step("C", "Filenames:", true));
-  ASSERT_NO_FATAL_FAILURE(step("S", "LEE", true));
-  ASSERT_NO_FATAL_FAILURE(step("Enter", "Available Catalogs:"));
-  ASSERT_NO_FATAL_FAILURE(step("C", "Main Menu", true));
-  ASSERT_NO_FATAL_FAILURE(step("P", "There are three resume formats available:", true));
+  ASSERT_NO_FATAL_FAILURE(start_at_the_formats());
 
   struct Format {
     const char* keys;  // from the format letter to the résumé on the screen
@@ -341,14 +347,7 @@ TEST_F(TerminalRun, EachFormatComposedShownAndExported) {
 TEST_F(TerminalRun, EveryKindExportedInATerminal) {
   ASSERT_EQ(make_sample_home(home_, "export = res pdf htm md txt\n").status, 0);
   const fs::path drive = home_.path() / "home" / "A";
-  start();
-  ASSERT_NO_FATAL_FAILURE(step("", "Press any key to continue"));
-  ASSERT_NO_FATAL_FAILURE(step("Space", "Continue"));
-  ASSERT_NO_FATAL_FAILURE(step("C", "Filenames:", true));
-  ASSERT_NO_FATAL_FAILURE(step("S", "LEE", true));
-  ASSERT_NO_FATAL_FAILURE(step("Enter", "Available Catalogs:"));
-  ASSERT_NO_FATAL_FAILURE(step("C", "Main Menu", true));
-  ASSERT_NO_FATAL_FAILURE(step("P", "There are three resume formats available:", true));
+  ASSERT_NO_FATAL_FAILURE(start_at_the_formats());
   pane_->send_keys("SUYC", true);
   ASSERT_NO_FATAL_FAILURE(step("", "Forward Page"));
   ASSERT_NO_FATAL_FAILURE(step("Q", "word processing purposes", true));
