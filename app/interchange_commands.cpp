@@ -6,7 +6,7 @@
 #include <string>
 
 #include "app/command_messages.h"
-#include "app/open_home.h"
+#include "app/home_command.h"
 #include "interchange/document_error.h"
 #include "interchange/form_sections.h"
 #include "interchange/interchange.h"
@@ -14,10 +14,8 @@
 #include "interchange/json_resume_export.h"
 #include "platform/clock.h"
 #include "platform/drives.h"
-#include "platform/installation/home_directory.h"
 #include "platform/message_text.h"
 #include "platform/output_target.h"
-#include "platform/platform_error.h"
 
 namespace vocato::app {
 
@@ -67,35 +65,18 @@ int run_import(const CommandLine& line, platform::Drives& drives, const platform
 
 int run_interchange(const CommandLine& line) {
   const bool exporting = line.command == Command::export_history;
-  const char* command = exporting ? "export" : "import";
-  const fs::path home = line.home ? fs::path(*line.home) : platform::default_home_directory();
-  std::error_code ec;
-  if (exporting && !fs::is_directory(home, ec)) {
-    say(command, "there is no home directory " + home.string());
-    return exit_bad_input;
-  }
-  platform::report_file_size_limit_as_error();
-  try {
-    const OpenHome open = open_home(home);
-    platform::Drives drives(open.settings.system_dir, open.settings.drives);
-    const platform::DateTime now = line.clock ? *line.clock : platform::SystemClock().now();
-    return exporting ? run_export(line, drives, now) : run_import(line, drives, now);
-  } catch (const interchange::DocumentError& error) {
-    say(command, std::string("the document is refused, nothing is written: ") + error.what());
-    return exit_bad_input;
-  } catch (const interchange::PersonError& error) {
-    say(command, error.what());
-    return exit_bad_input;
-  } catch (const platform::HomeInUse& error) {
-    say(command, error.what());
-    return exit_bad_input;
-  } catch (const platform::PlatformError& error) {
-    say(command, error.what());
-    return exit_disk_error;
-  } catch (const std::exception& error) {
-    say(command, error.what());
-    return exit_disk_error;
-  }
+  const auto refusal = [](const std::exception& error) -> std::optional<std::string> {
+    if (dynamic_cast<const interchange::DocumentError*>(&error) != nullptr) {
+      return std::string("the document is refused, nothing is written: ") + error.what();
+    }
+    if (dynamic_cast<const interchange::PersonError*>(&error) != nullptr) return error.what();
+    return std::nullopt;
+  };
+  return run_on_home(exporting ? "export" : "import", line, exporting, refusal,
+                     [&](const HomeCommand& on) {
+                       return exporting ? run_export(line, on.drives, on.now)
+                                        : run_import(line, on.drives, on.now);
+                     });
 }
 
 }  // namespace vocato::app

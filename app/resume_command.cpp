@@ -13,17 +13,15 @@
 #include <vector>
 
 #include "app/command_messages.h"
-#include "app/open_home.h"
+#include "app/home_command.h"
 #include "app/resume_outputs.h"
 #include "compose/command_composition.h"
 #include "compose/job_ad_skills.h"
 #include "platform/clock.h"
 #include "platform/drives.h"
 #include "platform/file_commit.h"
-#include "platform/installation/home_directory.h"
 #include "platform/message_text.h"
 #include "platform/output_target.h"
-#include "platform/platform_error.h"
 #include "records/dates.h"
 #include "records/letter_case.h"
 #include "records/person_files.h"
@@ -200,35 +198,18 @@ Job job_of(const CommandLine& line, const platform::Settings& settings,
 }  // namespace
 
 int run_resume(const CommandLine& line) {
-  const fs::path home = line.home ? fs::path(*line.home) : platform::default_home_directory();
-  std::error_code ec;
-  if (!fs::is_directory(home, ec)) {
-    say("there is no home directory " + home.string());
-    return exit_bad_input;
-  }
-  platform::report_file_size_limit_as_error();
-  try {
-    const OpenHome open = open_home(home);
-    platform::Drives drives(open.settings.system_dir, open.settings.drives);
-    const platform::DateTime now = line.clock ? *line.clock : platform::SystemClock().now();
-    const Job job = job_of(line, open.settings, now);
-    return line.resume.all ? run_all(line, open.settings, drives, job) : run_one(line, drives, job);
-  } catch (const BadInput& error) {
-    say(error.what());
-    return exit_bad_input;
-  } catch (const compose::RequestRefused& error) {
-    say(error.what());
-    return exit_bad_input;
-  } catch (const platform::HomeInUse& error) {
-    say(error.what());
-    return exit_bad_input;
-  } catch (const compose::PersonFilesDamaged& error) {
-    say(error.what());
-    return exit_disk_error;
-  } catch (const std::exception& error) {
-    say(error.what());
-    return exit_disk_error;
-  }
+  const auto refusal = [](const std::exception& error) -> std::optional<std::string> {
+    if (dynamic_cast<const BadInput*>(&error) != nullptr ||
+        dynamic_cast<const compose::RequestRefused*>(&error) != nullptr) {
+      return error.what();
+    }
+    return std::nullopt;
+  };
+  return run_on_home("resume", line, true, refusal, [&](const HomeCommand& on) {
+    const Job job = job_of(line, on.home.settings, on.now);
+    return line.resume.all ? run_all(line, on.home.settings, on.drives, job)
+                           : run_one(line, on.drives, job);
+  });
 }
 
 }  // namespace vocato::app
