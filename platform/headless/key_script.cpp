@@ -44,16 +44,17 @@ constexpr std::size_t name_bytes_shown = 41 * utf8_bytes;
 
 }  // namespace
 
-KeyScriptReader::KeyScriptReader(ScriptBytes read) : read_(std::move(read)), buffer_(buffer_size) {}
+KeyScriptReader::KeyScriptReader(ScriptBytes read)
+    : read_(std::move(read)), buffer_(std::make_unique_for_overwrite<char[]>(buffer_size)) {}
 
 int KeyScriptReader::peek(std::size_t ahead) {
   if (begin_ + ahead >= end_) {
     // Only the few bytes a lookahead still needs are kept when refilling.
-    std::memmove(buffer_.data(), buffer_.data() + begin_, end_ - begin_);
+    std::memmove(buffer_.get(), buffer_.get() + begin_, end_ - begin_);
     end_ -= begin_;
     begin_ = 0;
     while (end_ <= ahead && !script_ended_) {
-      const std::size_t got = read_(std::span<char>(buffer_).subspan(end_));
+      const std::size_t got = read_(std::span<char>(buffer_.get(), buffer_size).subspan(end_));
       if (got == 0) script_ended_ = true;
       end_ += got;
     }

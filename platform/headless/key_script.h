@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <span>
 #include <stdexcept>
@@ -53,7 +54,8 @@ class KeyScriptReader {
   std::string line_label() const;
 
   ScriptBytes read_;
-  std::vector<char> buffer_;
+  // Left unfilled at first: a short script touches only the pages it fills.
+  std::unique_ptr<char[]> buffer_;
   std::size_t begin_ = 0;
   std::size_t end_ = 0;
   bool script_ended_ = false;
