@@ -2,7 +2,9 @@
 // built again whenever its sources or the kept copy differ.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <functional>
@@ -68,6 +70,25 @@ class KeptTableTest : public PickTest {
     struct stat info {};
     return ::stat(kept().c_str(), &info) == 0 ? info.st_ino : 0;
   }
+
+  // The kept table held open, so that its inode stays taken even when the
+  // file is removed: a new kept table then never gets the same number.
+  class HeldFile {
+   public:
+    explicit HeldFile(const fs::path& path) : fd_(::open(path.c_str(), O_RDONLY | O_CLOEXEC)) {}
+    HeldFile(const HeldFile&) = delete;
+    HeldFile& operator=(const HeldFile&) = delete;
+    ~HeldFile() {
+      if (fd_ >= 0) ::close(fd_);
+    }
+    ino_t inode() const {
+      struct stat info {};
+      return ::fstat(fd_, &info) == 0 ? info.st_ino : 0;
+    }
+
+   private:
+    int fd_;
+  };
 };
 
 // Where a case changes files: drive A, the program disk and the kept table.
@@ -98,11 +119,11 @@ TEST_P(KeptTableChange, GivesTheFilesOfAFreshBuild) {
   const ChangeCase& c = GetParam();
   const std::string first = working_files();
   ASSERT_TRUE(fs::exists(kept()));
-  const ino_t kept_before = kept_inode();
+  const HeldFile kept_before(kept());
   c.change({machine.drive_dir('A'), machine.drive_dir(0), kept()});
 
   const std::string next = working_files();
-  EXPECT_EQ(kept_inode() != kept_before, c.rebuilt) << "the kept table was replaced";
+  EXPECT_EQ(kept_inode() != kept_before.inode(), c.rebuilt) << "the kept table was replaced";
   EXPECT_EQ(next, fresh_build());
   if (!c.rebuilt) {
     EXPECT_EQ(next, first);
