@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "records/test_support/sample_person.h"
+#include "sample_home.h"
 #include "vocato_process.h"
 
 namespace vocato::testing {
@@ -15,19 +16,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* first_run_keys =
-    "<Space><Enter><Enter><Enter>an<Enter>C"
-    "S<Enter>Lee B. Example<Enter>LEE<Enter>C"
-    "Q";
 constexpr const char* to_main_menu = "<Space>CS<Enter>C";
 constexpr const char* clock = "2026-12-22 10:30:00";
 
 class ResumeCommand : public ::testing::Test {
  protected:
   void SetUp() override {
-    const HeadlessRun first = run_headless(scratch, first_run_keys);
-    ASSERT_EQ(first.result.status, 0) << first.result.error_output;
-    records::test::sample_person().write(drive('A'), "LEE");
+    const ProcessResult first = make_sample_home(scratch);
+    ASSERT_EQ(first.status, 0) << first.error_output;
   }
 
   fs::path home() const { return scratch.path() / "home"; }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "records/test_support/sample_person.h"
+#include "sample_home.h"
 #include "vocato_process.h"
 
 namespace vocato::testing {
@@ -116,20 +117,14 @@ std::vector<std::string> lines_of(const std::string& text) {
   return lines;
 }
 
-// Configuration, the new person LEE, and Quit in the main menu.
-constexpr const char* first_run_keys =
-    "<Space><Enter><Enter><Enter>an<Enter>C"
-    "S<Enter>Lee B. Example<Enter>LEE<Enter>C"
-    "Q";
 // The title, Continue, the person LEE and its catalogs, to the main menu.
 constexpr const char* to_main_menu = "<Space>CS<Enter>C";
 
 class ResumeRun : public ::testing::Test {
  protected:
   void SetUp() override {
-    const HeadlessRun first = run_headless(home, first_run_keys);
-    ASSERT_EQ(first.result.status, 0) << first.result.error_output;
-    records::test::sample_person().write(drive(), "LEE");
+    const ProcessResult first = make_sample_home(home);
+    ASSERT_EQ(first.status, 0) << first.error_output;
   }
 
   fs::path drive() const { return home.path() / "home" / "A"; }
