@@ -1,6 +1,6 @@
 #include "app/command_messages.h"
 
-#include <iostream>
+#include <cstdio>
 
 #include "platform/message_text.h"
 
@@ -16,7 +16,15 @@ void say(std::string_view command, const std::string& text) {
     if (end == std::string::npos) break;
     start = end + 1;
   }
-  std::cerr << lines;
+  write_standard_error(lines);
+}
+
+void write_standard_output(std::string_view text) {
+  std::fwrite(text.data(), 1, text.size(), stdout);
+}
+
+void write_standard_error(std::string_view text) {
+  std::fwrite(text.data(), 1, text.size(), stderr);
 }
 
 }  // namespace vocato::app

@@ -1,7 +1,6 @@
 #include "app/interchange_commands.h"
 
 #include <fstream>
-#include <iostream>
 #include <stdexcept>
 #include <string>
 
@@ -57,7 +56,8 @@ int run_import(const CommandLine& line, platform::Drives& drives, const platform
   const interchange::ImportResult result =
       interchange::import_person(drives, {line.drive, document, line.person, now});
   for (const std::string& cut : result.report) say("import", cut);
-  std::cout << "vocato import: " << result.file_name << " made on drive " << line.drive << "\n";
+  write_standard_output("vocato import: " + result.file_name + " made on drive " + line.drive +
+                        "\n");
   return exit_done;
 }
 

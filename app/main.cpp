@@ -1,11 +1,11 @@
 // vocato: runs the system's programs, in a real terminal or headless from a
 // key script. Only this file chooses the real backends.
 #include <fstream>
-#include <iostream>
 #include <memory>
 #include <optional>
 
 #include "app/command_line.h"
+#include "app/command_messages.h"
 #include "app/interchange_commands.h"
 #include "app/open_home.h"
 #include "app/program_table.h"
@@ -59,8 +59,8 @@ std::unique_ptr<platform::Clock> make_clock(const app::CommandLine& line) {
 
 // The key script's fault, named by its file.
 void report_key_script_error(const std::string& path, const platform::KeyScriptError& error) {
-  std::cerr << "vocato: " << platform::excerpt_for_message(path, 120) << ": " << error.what()
-            << "\n";
+  app::write_standard_error("vocato: " + platform::excerpt_for_message(path, 120) + ": " +
+                            error.what() + "\n");
 }
 
 // Opens the key script and checks all of it; nullopt (after a message) when
@@ -69,8 +69,8 @@ std::optional<platform::KeyScriptFile> open_key_script(const std::string& path) 
   try {
     std::optional<platform::KeyScriptFile> script = platform::KeyScriptFile::open(path);
     if (!script) {
-      std::cerr << "vocato: cannot read the key file " << platform::excerpt_for_message(path, 120)
-                << "\n";
+      app::write_standard_error("vocato: cannot read the key file " +
+                                platform::excerpt_for_message(path, 120) + "\n");
     }
     return script;
   } catch (const platform::KeyScriptError& error) {
@@ -82,18 +82,19 @@ std::optional<platform::KeyScriptFile> open_key_script(const std::string& path) 
 int run_headless(const app::CommandLine& line, platform::KeyScriptFile& script,
                  platform::Drives& drives, platform::Printer& printer, platform::Clock& clock,
                  const platform::ExportSettings& exports) {
-  std::ofstream snapshots;
+  // Made only when asked for: a file stream's locale costs every run its start.
+  std::optional<std::ofstream> snapshots;
   if (line.screens_file) {
-    snapshots.open(*line.screens_file, std::ios::binary | std::ios::trunc);
-    if (!snapshots) {
-      std::cerr << "vocato: cannot write the screens file "
-                << platform::excerpt_for_message(*line.screens_file, 120) << "\n";
+    snapshots.emplace(*line.screens_file, std::ios::binary | std::ios::trunc);
+    if (!*snapshots) {
+      app::write_standard_error("vocato: cannot write the screens file " +
+                                platform::excerpt_for_message(*line.screens_file, 120) + "\n");
       return exit_bad_usage;
     }
   }
   platform::VirtualScreen screen;
-  platform::ScriptedKeySource key_source(script.keys(), screen,
-                                         line.screens_file ? &snapshots : nullptr, line.attributes);
+  platform::ScriptedKeySource key_source(script.keys(), screen, snapshots ? &*snapshots : nullptr,
+                                         line.attributes);
   platform::Platform machine{screen, key_source, drives, printer, clock, exports};
   const ProgramRegistry programs = app::system_programs();
   SystemContext system{machine, programs};
@@ -106,7 +107,7 @@ int run_headless(const app::CommandLine& line, platform::KeyScriptFile& script,
     report_key_script_error(*line.keys_file, error);
     return exit_bad_usage;
   } catch (const platform::SnapshotWriteFailed& error) {
-    std::cerr << "vocato: " << error.what() << "\n";
+    app::write_standard_error("vocato: " + std::string(error.what()) + "\n");
     return exit_failed;
   }
 }
@@ -125,7 +126,7 @@ int run_in_terminal(platform::Drives& drives, platform::Printer& printer, platfo
     return signal.exit_status();
   } catch (const std::runtime_error& error) {
     platform::restore_terminal();
-    std::cerr << "vocato: " << platform::excerpt_for_message(error.what(), 400) << "\n";
+    app::write_standard_error("vocato: " + platform::excerpt_for_message(error.what(), 400) + "\n");
     return exit_failed;
   }
 }
@@ -137,15 +138,15 @@ int main(int argc, char** argv) {
   try {
     line = app::parse_command_line(std::vector<std::string>(argv + 1, argv + argc));
   } catch (const std::invalid_argument& error) {
-    std::cerr << "vocato: " << error.what() << "\n" << app::usage_text();
+    app::write_standard_error("vocato: " + std::string(error.what()) + "\n" + app::usage_text());
     return exit_bad_usage;
   }
   if (line.help) {
-    std::cout << app::usage_text();
+    app::write_standard_output(app::usage_text());
     return 0;
   }
   if (line.version) {
-    std::cout << "vocato " << VOCATO_VERSION << "\n";
+    app::write_standard_output("vocato " VOCATO_VERSION "\n");
     return 0;
   }
   // A bad key script is refused before anything runs.
@@ -163,7 +164,7 @@ int main(int argc, char** argv) {
     open = app::open_home(home);
   } catch (const std::exception& error) {
     // A file-system error quotes the paths it was given, which come from outside.
-    std::cerr << "vocato: " << platform::excerpt_for_message(error.what(), 400) << "\n";
+    app::write_standard_error("vocato: " + platform::excerpt_for_message(error.what(), 400) + "\n");
     return exit_bad_usage;
   }
   const platform::Settings& settings = open.settings;

@@ -10,9 +10,8 @@ OpenHome open_home(const std::filesystem::path& home) {
   std::filesystem::create_directories(home);
   // A second run on the same home is refused before it touches anything.
   open.lock = std::make_unique<platform::HomeLock>(home);
-  platform::prepare_home(home, platform::installed_data_directory(),
-                         {{setup::ConfigFile::name, setup::unset_config_file()}});
-  open.settings = platform::load_settings(home);
+  open.settings = platform::prepare_home(home, platform::installed_data_directory(),
+                                         {{setup::ConfigFile::name, setup::unset_config_file()}});
   return open;
 }
 

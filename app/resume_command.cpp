@@ -6,7 +6,6 @@
 #include <atomic>
 #include <filesystem>
 #include <fstream>
-#include <iostream>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -97,15 +96,18 @@ class Progress {
   void done_one() {
     const std::lock_guard lock(mutex_);
     ++done_;
-    if (shown_) std::cerr << "\r" << done_ << "/" << total_ << " persons" << std::flush;
+    if (shown_) {
+      write_standard_error("\r" + std::to_string(done_) + "/" + std::to_string(total_) +
+                           " persons");
+    }
   }
   void failed(const std::string& text) {
     const std::lock_guard lock(mutex_);
-    if (shown_) std::cerr << "\r\033[K";
+    if (shown_) write_standard_error("\r\033[K");
     say(text);
   }
   void finish() {
-    if (shown_ && total_ > 0) std::cerr << "\n";
+    if (shown_ && total_ > 0) write_standard_error("\n");
   }
 
  private:

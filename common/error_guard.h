@@ -45,6 +45,20 @@ class ErrorGuard {
     }
   }
 
+  // step() for a step that returns false when its file is missing, instead
+  // of throwing error 53: the trap hears of the missing file all the same.
+  template <typename Step>
+  bool step_finding_file(Step&& step_to_run) {
+    for (;;) {
+      bool found = false;
+      if (!step([&] { found = step_to_run(); })) return false;
+      if (found) return true;
+      if (trap_->on_error(platform::error_number::file_not_found) == TrapDecision::skip) {
+        return false;
+      }
+    }
+  }
+
  private:
   ErrorTrap* trap_;
 };

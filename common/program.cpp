@@ -67,7 +67,10 @@ void ProgramContext::hand_over(std::string_view program) {
 }
 
 void ProgramContext::delete_files(const std::vector<std::string>& names) {
-  for (const std::string& name : names) guard.step([&] { drives().remove(name); });
+  // Most of these files are missing at most calls: no exception for them.
+  for (const std::string& name : names) {
+    guard.step_finding_file([&] { return drives().remove_if_there(name); });
+  }
 }
 
 void ProgramContext::end_run() {

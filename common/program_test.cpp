@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "common/run_control.h"
 #include "common/test_support/program_fixture.h"
@@ -147,6 +150,31 @@ TEST(HandOver, AFoundProgramEndsTheRunningOne) {
     EXPECT_EQ(hand_over.program, "CVHUB");
   }
   EXPECT_EQ(f.keys.waits(), 0u);
+}
+
+// Says retry to the first error and skip to the rest, keeping their numbers.
+class RetryOnce : public ErrorTrap {
+ public:
+  TrapDecision on_error(int error_number) override {
+    heard.push_back(error_number);
+    return heard.size() == 1 ? TrapDecision::retry : TrapDecision::skip;
+  }
+  std::vector<int> heard;
+};
+
+TEST(DeleteFiles, RemovesWhatIsThereAndTellsTheTrapOfEachMissingFile) {
+  testing::ProgramFixture f;
+  const auto drive_a = f.machine.drive_dir('A');
+  for (const char* name : {"TMP.SKL", "skill.tbl"}) std::ofstream(drive_a / name) << "x";
+  RetryOnce trap;
+  const TrapScope scope(f.ctx.guard, trap);
+  f.ctx.delete_files({"A:TMP.SKL", "A:GONE.DAT", "A:SKILL.TBL"});
+
+  EXPECT_FALSE(std::filesystem::exists(drive_a / "TMP.SKL"));
+  EXPECT_FALSE(std::filesystem::exists(drive_a / "skill.tbl")) << "found whatever its case";
+  // The missing file is asked for again once (retry), then skipped.
+  EXPECT_EQ(trap.heard, (std::vector<int>{platform::error_number::file_not_found,
+                                          platform::error_number::file_not_found}));
 }
 
 void returns(SessionBlock&, SystemContext&) {}

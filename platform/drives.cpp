@@ -195,6 +195,13 @@ TextFile Drives::open_text(std::string_view name) {
 }
 
 void Drives::remove(std::string_view name) {
+  if (!remove_if_there(name)) {
+    throw PlatformError(error_number::file_not_found,
+                        "delete " + place_of(name).upper_case().string());
+  }
+}
+
+bool Drives::remove_if_there(std::string_view name) {
   check_fault(Operation::remove, name);
   const Place place = place_of(name);
   fs::path path = place.upper_case();
@@ -205,17 +212,16 @@ void Drives::remove(std::string_view name) {
     }
     if (::unlink(path.c_str()) == 0) {
       changed_in(place.directory);
-      return;
+      return true;
     }
     const int err = errno;
     if (err == EISDIR) throw directory_in_place(path);
+    if (scanned && err == ENOENT) return false;
     if (scanned || (err != ENOENT && err != ENOTDIR)) {
       throw PlatformError(error_number_from_errno(err), "delete " + path.string());
     }
     path = scan_for(place);
-    if (path == place.upper_case()) {
-      throw PlatformError(error_number::file_not_found, "delete " + path.string());
-    }
+    if (path == place.upper_case()) return false;
   }
 }
 

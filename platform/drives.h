@@ -39,6 +39,9 @@ class Drives {
   TextFile open_text(std::string_view name);
   // Deletes a file; a missing file is error 53, an open one 55.
   void remove(std::string_view name);
+  // remove() that tells a missing file by returning false instead of
+  // throwing: for the deletions where a missing file is the usual case.
+  bool remove_if_there(std::string_view name);
   bool exists(std::string_view name) const;
   // Base names of the entries of `drive` (0 for the current drive) whose
   // extension is `extension` (without the dot), sorted by name. Directories

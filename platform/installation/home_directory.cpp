@@ -3,8 +3,6 @@
 #include <unistd.h>
 
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <stdexcept>
 #include <string_view>
 
@@ -12,6 +10,7 @@
 #include "platform/installation/settings.h"
 #include "platform/message_text.h"
 #include "platform/new_copy.h"
+#include "platform/read_whole.h"
 #include "platform/write_whole.h"
 
 namespace vocato::platform {
@@ -57,18 +56,13 @@ void put_whole(const fs::path& target, std::string_view bytes) {
   if (!written || ec) fs::remove(copy, ec);
 }
 
-std::string contents_of(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 void copy_missing(const fs::path& from_directory, const fs::path& to_directory) {
   std::error_code ec;
   for (const auto& entry : fs::directory_iterator(from_directory, ec)) {
     if (!entry.is_regular_file()) continue;
     const fs::path target = to_directory / entry.path().filename();
     if (fs::exists(target, ec)) continue;
-    put_whole(target, contents_of(entry.path()));
+    if (const auto bytes = read_whole_file(entry.path())) put_whole(target, *bytes);
   }
 }
 
@@ -97,11 +91,11 @@ bool lies_inside(const fs::path& directory, const fs::path& home) {
 
 }  // namespace
 
-void prepare_home(const fs::path& home, const fs::path& data_directory,
-                  const std::vector<SeedFile>& seeds) {
+Settings prepare_home(const fs::path& home, const fs::path& data_directory,
+                      const std::vector<SeedFile>& seeds) {
   create_named_directory(home);
   write_if_missing(home / settings_file_name, default_settings_text());
-  const Settings settings = load_settings(home);
+  Settings settings = load_settings(home);
 
   // One rule for every directory vocato.conf names: it is used if it exists,
   // and only one inside the home is made and seeded. One outside it (a
@@ -124,6 +118,7 @@ void prepare_home(const fs::path& home, const fs::path& data_directory,
     create_named_directory(directory);
     copy_missing(data_directory / "catalogs", directory);
   }
+  return settings;
 }
 
 }  // namespace vocato::platform

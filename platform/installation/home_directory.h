@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/installation/settings.h"
+
 namespace vocato::platform {
 
 // $XDG_DATA_HOME/vocato, else ~/.local/share/vocato.
@@ -31,8 +33,10 @@ struct SeedFile {
 // with the defaults. Never overwrites a file that exists, and a seeded file
 // appears whole or not at all. Only directories inside the home are created
 // and seeded; one outside it is used as it is, and a program disk outside it
-// that does not exist is an error (std::runtime_error).
-void prepare_home(const std::filesystem::path& home, const std::filesystem::path& data_directory,
-                  const std::vector<SeedFile>& seeds);
+// that does not exist is an error (std::runtime_error). Returns the home's
+// settings (load_settings), read once for both.
+Settings prepare_home(const std::filesystem::path& home,
+                      const std::filesystem::path& data_directory,
+                      const std::vector<SeedFile>& seeds);
 
 }  // namespace vocato::platform

@@ -1,12 +1,14 @@
 #include "platform/installation/settings.h"
 
-#include <fstream>
+#include <algorithm>
 #include <optional>
 #include <set>
 #include <sstream>
 #include <stdexcept>
+#include <string_view>
 
 #include "platform/message_text.h"
+#include "platform/read_whole.h"
 
 namespace vocato::platform {
 
@@ -24,11 +26,14 @@ std::string trimmed(const std::string& text) {
 std::optional<std::string> read_export_kinds(const std::string& value,
                                              std::set<ExportKind>& kinds) {
   kinds = {ExportKind::res};
-  std::istringstream words(value);
-  for (std::string word; words >> word;) {
+  constexpr std::string_view blanks = " \t\r\n\v\f";
+  for (std::size_t start = value.find_first_not_of(blanks); start != std::string::npos;) {
+    const std::size_t end = std::min(value.find_first_of(blanks, start), value.size());
+    const std::string word = value.substr(start, end - start);
     const std::optional<ExportKind> kind = export_kind_named(word);
     if (!kind) return word;
     kinds.insert(*kind);
+    start = value.find_first_not_of(blanks, end);
   }
   return std::nullopt;
 }
@@ -68,12 +73,14 @@ Settings load_settings(const std::filesystem::path& home) {
     settings.drives[letter] = home / std::string(1, letter);
   settings.spool_file = home / "PRINTER.TXT";
 
-  std::ifstream in(home / settings_file_name);
-  std::string line;
+  // A file that cannot be read leaves every setting at its default.
+  const std::string contents = read_whole_file(home / settings_file_name).value_or("");
   int line_number = 0;
-  while (std::getline(in, line)) {
+  for (std::size_t start = 0; start < contents.size();) {
+    const std::size_t end = std::min(contents.find('\n', start), contents.size());
+    std::string line = trimmed(contents.substr(start, end - start));
+    start = end + 1;
     ++line_number;
-    line = trimmed(line);
     if (line.empty() || line[0] == '#') continue;
     const auto equals = line.find('=');
     const std::string key = trimmed(line.substr(0, equals));
