@@ -71,10 +71,7 @@ void ScreenWriter::put_text(std::string_view text) {
     const int col = screen_.cursor_col();
     const int room = cols - col + 1;
     const std::string_view run = text.substr(0, static_cast<std::size_t>(room));
-    for (std::size_t i = 0; i < run.size(); ++i) {
-      screen_.put(row, col + static_cast<int>(i),
-                  platform::Cell{static_cast<std::uint8_t>(run[i]), fg_, bg_});
-    }
+    screen_.put_run(row, col, run, fg_, bg_);
     text.remove_prefix(run.size());
     const int end = col + static_cast<int>(run.size());
     if (end <= cols) {

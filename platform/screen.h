@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <string_view>
 
 namespace vocato::platform {
 
@@ -39,6 +40,9 @@ class Screen {
   void put(int row, int col, Cell cell) {
     if (is_inside(row, col)) cells_[cell_index(row, col)] = cell;
   }
+  // Puts `chars` from (row, col) rightwards in one colour; the part outside
+  // the grid is ignored, as put does.
+  void put_run(int row, int col, std::string_view chars, std::uint8_t fg, std::uint8_t bg);
   const Cell& at(int row, int col) const;
   void clear(std::uint8_t fg, std::uint8_t bg);
   // Moves rows top+1..bottom up one row and fills row `bottom` with `fill`.
