@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <cstring>
 #include <span>
 #include <string_view>
 
@@ -19,7 +21,7 @@ namespace {
 // table and of the index, a hash of their bytes, then the bytes of both.
 // A new magic is needed whenever the build makes other bytes from the same
 // sources.
-constexpr std::string_view magic = "VOCSKT01";
+constexpr std::string_view magic = "VOCSKT02";
 constexpr std::size_t head_size = magic.size() + 4 * sizeof(std::uint64_t);
 constexpr std::size_t max_table_bytes =
     records::skill_table_capacity * records::skill_record_length;
@@ -30,23 +32,29 @@ constexpr std::size_t max_kept_bytes = head_size + max_table_bytes + max_index_b
 // fingerprinted, and the table is built from it every time.
 constexpr std::uint64_t max_source_bytes = std::uint64_t{1} << 20;
 
-// 64-bit FNV-1a: every change of a single byte changes the hash.
+// FNV-1a over 64-bit words (a short tail byte by byte): each step is a
+// bijection of the state, so every change of a single byte changes the
+// hash, at an eighth of the multiplications of a byte-wise FNV-1a.
 class Hash {
  public:
   void add(std::span<const std::uint8_t> bytes) {
-    for (const std::uint8_t byte : bytes) value_ = (value_ ^ byte) * prime;
+    std::size_t at = 0;
+    for (; at + sizeof(std::uint64_t) <= bytes.size(); at += sizeof(std::uint64_t)) {
+      std::uint64_t word = 0;
+      std::memcpy(&word, bytes.data() + at, sizeof word);
+      mix(word);
+    }
+    for (; at < bytes.size(); ++at) mix(bytes[at]);
   }
   void add(std::string_view text) {
-    for (const char c : text) value_ = (value_ ^ static_cast<std::uint8_t>(c)) * prime;
+    add(std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
   }
-  void add(std::uint64_t number) {
-    for (int shift = 0; shift < 64; shift += 8) {
-      value_ = (value_ ^ ((number >> shift) & 0xFF)) * prime;
-    }
-  }
+  void add(std::uint64_t number) { mix(number); }
   std::uint64_t value() const { return value_; }
 
  private:
+  void mix(std::uint64_t word) { value_ = (value_ ^ word) * prime; }
+
   static constexpr std::uint64_t prime = 0x100000001b3;
   std::uint64_t value_ = 0xcbf29ce484222325;
 };
