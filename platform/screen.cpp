@@ -22,8 +22,8 @@ void Screen::put_run(int row, int col, std::string_view chars, std::uint8_t fg, 
     chars.remove_prefix(before);
     col = 1;
   }
-  const std::size_t room = static_cast<std::size_t>(cols - col + 1);
-  const std::size_t count = std::min(room, chars.size());
+  const int room = cols - col + 1;
+  const std::size_t count = std::min(static_cast<std::size_t>(room), chars.size());
   std::transform(chars.begin(), chars.begin() + static_cast<std::ptrdiff_t>(count),
                  cells_.begin() + static_cast<std::ptrdiff_t>(cell_index(row, col)),
                  [fg, bg](char c) {
