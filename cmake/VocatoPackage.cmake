@@ -1,7 +1,8 @@
 # The Debian package (cpack -G DEB on the release build): the program, its
 # PDF module (/usr/lib/vocato), its data files, the manual page and the bash
 # completion under /usr, with the run-time dependencies that dpkg-shlibdeps
-# reads off the program and the module.
+# reads off the program and the module, and the terminal library, which the
+# program loads with dlopen where dpkg-shlibdeps cannot see it.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME vocato)
 set(CPACK_PACKAGE_VENDOR "Vocato!")
@@ -18,6 +19,10 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Vocato! developers <developers@vocato.invalid>")
 set(CPACK_DEBIAN_PACKAGE_SECTION text)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# Merged with the computed list. Every function the terminal backend takes
+# from the library is in all its releases of this major version, so that is
+# the bound dpkg-shlibdeps would give.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "${VOCATO_CURSES_DEBIAN_PACKAGE} (>= ${VOCATO_CURSES_ABI})")
 # lp prints on a CUPS printer; without it printing goes to a spool file.
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS "cups-client, bash-completion")
 # The PDF résumé is set in DejaVu Serif; without it, in the serif font

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <climits>
 
+#include "platform/curses/curses_library.h"
 #include "platform/curses/key_map.h"
 #include "platform/curses/raw_input.h"
 
@@ -12,7 +13,7 @@ namespace vocato::platform {
 
 CursesKeySource::CursesKeySource(CursesScreen& screen, std::chrono::milliseconds escape_delay)
     : screen_(screen) {
-  ::set_escdelay(static_cast<int>(
+  curses().set_escdelay(static_cast<int>(
       std::clamp<std::chrono::milliseconds::rep>(escape_delay.count(), 0, INT_MAX)));
 }
 

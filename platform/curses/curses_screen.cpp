@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/cp437.h"
+#include "platform/curses/curses_library.h"
 #include "platform/curses/raw_input.h"
 #include "platform/curses/size_message.h"
 #include "platform/curses/terminal.h"
@@ -29,11 +30,13 @@ attr_t attributes_of(const CellStyle& style) {
 
 CursesScreen::CursesScreen() {
   start_terminal();
-  if (::has_colors()) {
-    ::start_color();
-    if (COLORS >= 16) {
+  const CursesLibrary& library = curses();
+  if (library.has_colors()) {
+    library.start_color();
+    const int colours = library.colors();
+    if (colours >= 16) {
       palette_ = Palette::sixteen;
-    } else if (COLORS >= 8) {
+    } else if (colours >= 8) {
       palette_ = Palette::eight;
     }
   }
@@ -46,11 +49,12 @@ CursesScreen::~CursesScreen() {
 void CursesScreen::flush() {
   if (!terminal_active()) return;
   if (too_small()) wait_until_large_enough();
+  const CursesLibrary& library = curses();
   DisplayMode mode = palette_ == Palette::none ? DisplayMode::monochrome : display_mode();
   if (mode != shown_mode_) shown_valid_ = false;
   if (!shown_valid_) {
-    ::werase(stdscr);
-    ::clearok(stdscr, TRUE);
+    library.werase(library.screen());
+    library.clearok(library.screen(), TRUE);
   }
   for (int row = 1; row <= rows; ++row) {
     for (int col = 1; col <= cols; ++col) {
@@ -63,9 +67,9 @@ void CursesScreen::flush() {
   }
   shown_valid_ = true;
   shown_mode_ = mode;
-  ::wmove(stdscr, cursor_row() - 1, cursor_col() - 1);
+  library.wmove(library.screen(), cursor_row() - 1, cursor_col() - 1);
   show_cursor();
-  ::wrefresh(stdscr);
+  library.wrefresh(library.screen());
 }
 
 void CursesScreen::redraw() {
@@ -75,11 +79,12 @@ void CursesScreen::redraw() {
 }
 
 void CursesScreen::ring_bell() {
-  if (terminal_active()) ::beep();
+  if (terminal_active()) curses().beep();
 }
 
 bool CursesScreen::too_small() const {
-  return ::getmaxy(stdscr) < rows || ::getmaxx(stdscr) < cols;
+  const CursesLibrary& library = curses();
+  return library.getmaxy(library.screen()) < rows || library.getmaxx(library.screen()) < cols;
 }
 
 void CursesScreen::wait_until_large_enough() {
@@ -93,17 +98,19 @@ void CursesScreen::wait_until_large_enough() {
 }
 
 void CursesScreen::show_size_message() const {
-  int height = ::getmaxy(stdscr);
-  int width = ::getmaxx(stdscr);
-  ::wattr_set(stdscr, A_NORMAL, 0, nullptr);
-  ::werase(stdscr);
+  const CursesLibrary& library = curses();
+  WINDOW* const window = library.screen();
+  int height = library.getmaxy(window);
+  int width = library.getmaxx(window);
+  library.wattr_set(window, A_NORMAL, 0, nullptr);
+  library.werase(window);
   int row = 0;
   for (const std::string& line : size_message_lines(width, height)) {
     if (row >= height) break;
-    ::mvwaddnstr(stdscr, row++, 0, line.c_str(), width);
+    library.mvwaddnstr(window, row++, 0, line.c_str(), width);
   }
-  ::curs_set(0);
-  ::wrefresh(stdscr);
+  library.curs_set(0);
+  library.wrefresh(window);
 }
 
 void CursesScreen::draw_cell(int row, int col, Cell cell, DisplayMode mode) {
@@ -111,25 +118,27 @@ void CursesScreen::draw_cell(int row, int col, Cell cell, DisplayMode mode) {
   short pair = style.coloured ? pair_for(style.fg, style.bg) : 0;
   // cp437_to_unicode gives a space for code 0.
   const wchar_t text[2] = {static_cast<wchar_t>(cp437_to_unicode(cell.ch)), L'\0'};
+  const CursesLibrary& library = curses();
   cchar_t shape;
-  ::setcchar(&shape, text, attributes_of(style), pair, nullptr);
+  library.setcchar(&shape, text, attributes_of(style), pair, nullptr);
   // Writing the bottom-right cell reports an error (the cursor cannot move
   // past it) although the cell is drawn.
-  ::mvwadd_wch(stdscr, row - 1, col - 1, &shape);
+  library.mvwadd_wch(library.screen(), row - 1, col - 1, &shape);
 }
 
 void CursesScreen::show_cursor() {
   CursorShape shape = cursor_shape();
   if (cursor_shape_valid_ && shape == shown_cursor_shape_) return;
+  const CursesLibrary& library = curses();
   switch (shape) {
     case CursorShape::hidden:
-      ::curs_set(0);
+      library.curs_set(0);
       break;
     case CursorShape::visible:
-      ::curs_set(1);
+      library.curs_set(1);
       break;
     case CursorShape::input:
-      if (::curs_set(2) == ERR) ::curs_set(1);
+      if (library.curs_set(2) == ERR) library.curs_set(1);
       break;
   }
   shown_cursor_shape_ = shape;
@@ -138,9 +147,10 @@ void CursesScreen::show_cursor() {
 
 short CursesScreen::pair_for(short fg, short bg) {
   short& pair = pairs_[static_cast<std::size_t>(fg * 16 + bg)];
-  if (pair == 0 && next_pair_ < COLOR_PAIRS) {
+  const CursesLibrary& library = curses();
+  if (pair == 0 && next_pair_ < library.color_pairs()) {
     // Out of pairs (a terminal with fewer than 257) the rest share pair 0.
-    if (::init_pair(static_cast<short>(next_pair_), fg, bg) == OK) {
+    if (library.init_pair(static_cast<short>(next_pair_), fg, bg) == OK) {
       pair = static_cast<short>(next_pair_++);
     }
   }

@@ -15,6 +15,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/curses/curses_library.h"
 #include "platform/message_text.h"
 
 namespace vocato::platform {
@@ -92,7 +93,7 @@ void restore_at_exit() {
 // Appends a terminfo string without its padding marks ("$<5>"), which only
 // tputs understands.
 void append_capability(std::string& out, const char* name) {
-  const char* value = tigetstr(name);
+  const char* value = curses().tigetstr(name);
   // tigetstr answers (char*)-1 for a name that is not a string capability.
   if (value == nullptr ||
       value == reinterpret_cast<const char*>(-1)) {  // NOLINT(performance-no-int-to-ptr)
@@ -196,11 +197,14 @@ void use_utf8_ctype() {
 
 void start_terminal() {
   if (started_once) throw std::logic_error("the terminal is already in use");
+  // Loaded before anything is changed, so that a library that fails leaves
+  // the terminal, the locale and the signals as they were.
+  const CursesLibrary& library = curses();
   use_utf8_ctype();
   have_saved_modes = tcgetattr(STDOUT_FILENO, &saved_modes) == 0;
   // Installed before newterm so that curses keeps its own hands off these signals.
   install_signal_handlers();
-  session = newterm(nullptr, stdout, stdin);
+  session = library.newterm(nullptr, stdout, stdin);
   if (session == nullptr) {
     restore_signal_handlers();
     const char* term = std::getenv("TERM");
@@ -208,12 +212,12 @@ void start_terminal() {
         "cannot use the terminal (TERM=" + excerpt_for_message(term != nullptr ? term : "") + ")");
   }
   started_once = true;
-  set_term(session);
-  raw();
-  noecho();
-  nonl();
-  intrflush(stdscr, FALSE);
-  keypad(stdscr, TRUE);
+  library.set_term(session);
+  library.raw();
+  library.noecho();
+  library.nonl();
+  library.intrflush(library.screen(), FALSE);
+  library.keypad(library.screen(), TRUE);
   prepare_reset_bytes();
   previous_terminate = std::set_terminate(on_terminate);
   std::atexit(restore_at_exit);
@@ -231,11 +235,12 @@ void check_terminal_signal() {
 
 void restore_terminal() noexcept {
   if (active == 0) return;
-  curs_set(1);
-  endwin();
+  const CursesLibrary& library = curses();
+  library.curs_set(1);
+  library.endwin();
   active = 0;
   restore_signal_handlers();
-  delscreen(session);
+  library.delscreen(session);
   session = nullptr;
   std::fflush(stdout);
 }
