@@ -1,5 +1,7 @@
 #include "platform/directory_listings.h"
 
+#include "platform/dos_name.h"
+
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -62,7 +64,8 @@ const DirectoryListings::Listing& DirectoryListings::listing_of(
   // A change after the stat above makes the next stat differ, so the names
   // read now are never kept past a change.
   kept.stamp = stamp;
-  kept.listing = Listing{true, {}};
+  kept.listing = Listing();
+  kept.listing.is_directory = true;
   const int fd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   std::optional<std::vector<std::string>> names;
   if (fd >= 0) {
@@ -71,6 +74,10 @@ const DirectoryListings::Listing& DirectoryListings::listing_of(
   }
   if (names) {
     kept.listing.names = std::move(*names);
+    kept.listing.upper_names.reserve(kept.listing.names.size());
+    for (const std::string& name : kept.listing.names) {
+      kept.listing.upper_names.push_back(upper_case_name(name));
+    }
   } else {
     // An unreadable directory lists as empty, and is read again next time.
     kept.stamp = Stamp{};

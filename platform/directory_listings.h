@@ -24,6 +24,9 @@ class DirectoryListings {
     bool is_directory = false;
     // The names as they are on the disk, in the directory's order.
     std::vector<std::string> names;
+    // The same names in upper case (upper_case_name), as the drives
+    // compare them.
+    std::vector<std::string> upper_names;
   };
 
   // The listing of `directory`. The reference lasts until the next call of

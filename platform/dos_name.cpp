@@ -14,14 +14,6 @@ bool is_name_character(char c) {
   return extra.find(c) != std::string_view::npos;
 }
 
-std::string upper(std::string_view text) {
-  std::string out(text);
-  std::transform(out.begin(), out.end(), out.begin(), [](char c) {
-    return static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  });
-  return out;
-}
-
 // DOS gives these names to its devices: a file cannot take them.
 bool is_device_name(std::string_view base) {
   static constexpr std::string_view devices[] = {"CON", "PRN", "AUX", "NUL", "CLOCK$"};
@@ -56,10 +48,18 @@ std::optional<DosName> parse_dos_name(std::string_view text) {
   const std::string_view extension = dot == std::string_view::npos ? "" : text.substr(dot + 1);
   if (!valid_part(base, 1, 8) || !valid_part(extension, 0, 3)) return std::nullopt;
   if (dot != std::string_view::npos && extension.empty()) return std::nullopt;
-  name.base = upper(base);
-  name.extension = upper(extension);
+  name.base = upper_case_name(base);
+  name.extension = upper_case_name(extension);
   if (is_device_name(name.base)) return std::nullopt;
   return name;
+}
+
+std::string upper_case_name(std::string_view text) {
+  std::string out(text);
+  std::transform(out.begin(), out.end(), out.begin(), [](char c) {
+    return static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  });
+  return out;
 }
 
 }  // namespace vocato::platform

@@ -23,4 +23,7 @@ struct DosName {
 // with nullopt.
 std::optional<DosName> parse_dos_name(std::string_view text);
 
+// `text` in upper case: file names on the drives compare this way.
+std::string upper_case_name(std::string_view text);
+
 }  // namespace vocato::platform

@@ -20,13 +20,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string upper(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(), [](char c) {
-    return static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  });
-  return text;
-}
-
 int open_flags(OpenMode mode) {
   switch (mode) {
     case OpenMode::random:
@@ -56,11 +49,16 @@ Drives::Drives(std::filesystem::path current, std::map<char, std::filesystem::pa
     : current_(std::move(current)), letters_(std::move(letters)) {}
 
 std::optional<std::filesystem::path> Drives::directory_of(char drive) const {
-  if (drive == 0) return current_;
+  const fs::path* directory = drive_directory(drive);
+  if (directory == nullptr) return std::nullopt;
+  return *directory;
+}
+
+const fs::path* Drives::drive_directory(char drive) const {
+  if (drive == 0) return &current_;
   const auto found =
       letters_.find(static_cast<char>(std::toupper(static_cast<unsigned char>(drive))));
-  if (found == letters_.end()) return std::nullopt;
-  return found->second;
+  return found == letters_.end() ? nullptr : &found->second;
 }
 
 void Drives::check_fault(Operation operation, std::string_view name) const {
@@ -80,13 +78,13 @@ Drives::Place Drives::place_of(std::string_view name) const {
   const auto parsed = parse_dos_name(name);
   if (!parsed)
     throw PlatformError(error_number::bad_file_name, "invalid file name " + std::string(name));
-  auto directory = directory_of(parsed->drive);
-  if (!directory) {
+  const fs::path* directory = drive_directory(parsed->drive);
+  if (directory == nullptr) {
     throw PlatformError(error_number::disk_not_ready, "drive not ready for " + std::string(name));
   }
   std::string file_name = parsed->file_name();
   fs::path upper_path = *directory / file_name;
-  return {std::move(file_name), std::move(*directory), std::move(upper_path)};
+  return {std::move(file_name), *directory, std::move(upper_path)};
 }
 
 fs::path Drives::scan_for(const Place& place) const {
@@ -95,8 +93,8 @@ fs::path Drives::scan_for(const Place& place) const {
     throw PlatformError(error_number::disk_not_ready, "drive not ready for " + place.file_name);
   }
   // Files are created in upper case but found whatever the case of their name.
-  for (const std::string& entry : listing.names) {
-    if (upper(entry) == place.file_name) return place.directory / entry;
+  for (std::size_t i = 0; i < listing.names.size(); ++i) {
+    if (listing.upper_names[i] == place.file_name) return place.directory / listing.names[i];
   }
   return place.upper_case();
 }
@@ -121,7 +119,7 @@ void Drives::changed_in(const fs::path& directory) const {
 }
 
 void Drives::check_not_open(const fs::path& path) const {
-  if (open_paths_.contains(path)) {
+  if (open_paths_.contains(path.native())) {
     throw PlatformError(error_number::file_already_open, "already open " + path.string());
   }
 }
@@ -132,9 +130,10 @@ void Drives::check_openable(const Found& found) const {
 }
 
 OpenFile Drives::adopt(int fd, const fs::path& path, int flags, std::string fault_name) {
-  open_paths_.insert(path);
+  open_paths_.insert(path.native());
   OpenFile file(
-      fd, path, std::move(fault_name), [this, path] { open_paths_.erase(path); }, faults_);
+      fd, path, std::move(fault_name), [this, key = path.native()] { open_paths_.erase(key); },
+      faults_);
   // Only a file opened for reading can be a directory: opened for writing,
   // a directory fails at the open already.
   if ((flags & O_ACCMODE) == O_RDONLY && file.is_directory()) {
@@ -206,7 +205,7 @@ bool Drives::remove_if_there(std::string_view name) {
   const Place place = place_of(name);
   fs::path path = place.upper_case();
   for (bool scanned = false;; scanned = true) {
-    if (open_paths_.contains(path)) {
+    if (open_paths_.contains(path.native())) {
       throw PlatformError(error_number::file_already_open,
                           "cannot delete open file " + path.string());
     }
@@ -244,9 +243,8 @@ std::vector<std::string> Drives::list(char drive, std::string_view extension) co
     throw PlatformError(error_number::disk_not_ready,
                         "drive not ready for a listing of " + std::string(extension));
   }
-  const std::string wanted = upper(std::string(extension));
-  for (const std::string& entry : listing->names) {
-    const std::string file = upper(entry);
+  const std::string wanted = upper_case_name(extension);
+  for (const std::string& file : listing->upper_names) {
     const auto dot = file.find('.');
     if (dot == std::string::npos || dot == 0) continue;
     if (file.substr(dot + 1) != wanted) continue;

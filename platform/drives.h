@@ -64,12 +64,14 @@ class Drives {
   // A file's DOS name and the directory of its drive; throws 64 for a name
   // that is no DOS name, 71 for a drive without a directory.
   struct Place {
-    std::string file_name;  // BASE.EXT, as the file is created
-    std::filesystem::path directory;
-    std::filesystem::path upper_path;  // directory / file_name
+    std::string file_name;                   // BASE.EXT, as the file is created
+    const std::filesystem::path& directory;  // the drive's, which lasts as long as the drives
+    std::filesystem::path upper_path;        // directory / file_name
     const std::filesystem::path& upper_case() const { return upper_path; }
   };
   Place place_of(std::string_view name) const;
+  // The directory of a drive letter (0 for the current drive), or nullptr.
+  const std::filesystem::path* drive_directory(char drive) const;
   // A file on its drive, found whatever the case of its name: its path (the
   // upper-case one when there is none) and what a stat of it says.
   struct Found {
@@ -110,11 +112,12 @@ class Drives {
 
   std::filesystem::path current_;
   std::map<char, std::filesystem::path> letters_;
-  std::set<std::filesystem::path> open_paths_;
+  // Paths as text: cheaper to compare than paths, which go by components.
+  std::set<std::string, std::less<>> open_paths_;
   // What the directories held when last looked at (a cache: const lookups fill it).
   mutable DirectoryListings listings_;
   // The new copies of the commits under way, which recovery must leave alone.
-  std::set<std::filesystem::path> staged_copies_;
+  std::set<std::string, std::less<>> staged_copies_;
   const FaultInjector* faults_ = nullptr;
   std::optional<DiskSpace> space_override_;
 };

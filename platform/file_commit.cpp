@@ -137,7 +137,7 @@ FileCommit::~FileCommit() {
     }
   }
   if (stage_ == Stage::open) discard();
-  for (const auto& copy : copies_) drives_.staged_copies_.erase(copy->copy);
+  for (const auto& copy : copies_) drives_.staged_copies_.erase(copy->copy.native());
 }
 
 RecordFile& FileCommit::add(std::string_view name, std::size_t record_length, CopyStart start) {
@@ -163,7 +163,7 @@ OpenFile FileCommit::open_copy(std::string_view name, CopyStart start, Copy& ent
   entry.target = target;
   entry.copy = directory_ / new_copy_name(target.filename().string());
   entry.name = dos.file_name();
-  if (drives_.staged_copies_.contains(entry.copy)) {
+  if (drives_.staged_copies_.contains(entry.copy.native())) {
     throw PlatformError(error_number::file_already_open, "added twice " + target.string());
   }
   const bool copying = start == CopyStart::old_contents && found.exists;
@@ -182,7 +182,7 @@ OpenFile FileCommit::open_copy(std::string_view name, CopyStart start, Copy& ent
 }
 
 FileCommit::Copy& FileCommit::keep(std::unique_ptr<Copy> entry) {
-  drives_.staged_copies_.insert(entry->copy);
+  drives_.staged_copies_.insert(entry->copy.native());
   copies_.push_back(std::move(entry));
   return *copies_.back();
 }
@@ -213,7 +213,7 @@ void FileCommit::commit() {
     if (::rename(copy->copy.c_str(), copy->target.c_str()) != 0)
       fail(errno, copy->target, "rename");
     copy->in_place = true;
-    drives_.staged_copies_.erase(copy->copy);
+    drives_.staged_copies_.erase(copy->copy.native());
   }
   if (durable) sync_directory(drives_, directory_, drive_);
   if (copies_.size() > 1) {
@@ -275,7 +275,7 @@ void FileCommit::roll_forward(Drives& drives, const fs::path& directory, char dr
       const fs::path copy = directory / new_copy_name(name);
       // Only a plain file can be a copy a commit made: a link or a directory
       // there was planted, and is never put in place of a file.
-      if (drives.staged_copies_.contains(copy) ||
+      if (drives.staged_copies_.contains(copy.native()) ||
           fs::symlink_status(copy, ec).type() != fs::file_type::regular) {
         continue;
       }
@@ -303,7 +303,7 @@ void FileCommit::remove_orphans(Drives& drives, const fs::path& directory, char 
   for (const std::string& name : listing.names) {
     if (!is_copy_name(name)) continue;
     const fs::path path = directory / name;
-    if (drives.staged_copies_.contains(path) || fs::is_directory(path, ec)) continue;
+    if (drives.staged_copies_.contains(path.native()) || fs::is_directory(path, ec)) continue;
     orphans.push_back(path);
   }
   if (orphans.empty()) return;
