@@ -50,6 +50,9 @@ cpu_milliseconds() {
     shift
     prepare_run
     run_quietly "$@"
+    # The disk settles first: the write-back of what the earlier figures
+    # wrote would otherwise share the CPU with the runs measured here.
+    sync
     perf stat -x, -e task-clock -r "$runs" -o "$scratch/perf.csv" \
         ${before_each:+--pre "$before_each"} -- "$@" >/dev/null 2>&1 ||
         { echo "failed under perf stat: $*" >&2; exit 1; }
