@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <array>
 #include <cerrno>
 
 namespace vocato::platform {
@@ -11,21 +12,18 @@ std::optional<std::string> read_whole_file(const std::filesystem::path& path) {
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return std::nullopt;
   std::string bytes;
-  constexpr std::size_t chunk = 8192;
+  // Read through a buffer of the stack, so that the string holds only what
+  // the file gave.
+  std::array<char, 8192> chunk;
   for (;;) {
-    const std::size_t had = bytes.size();
-    bytes.resize(had + chunk);
-    const ssize_t got = ::read(fd, bytes.data() + had, chunk);
-    if (got < 0 && errno == EINTR) {
-      bytes.resize(had);
-      continue;
-    }
-    bytes.resize(had + static_cast<std::size_t>(got > 0 ? got : 0));
+    const ssize_t got = ::read(fd, chunk.data(), chunk.size());
+    if (got < 0 && errno == EINTR) continue;
     if (got <= 0) {
       ::close(fd);
       if (got < 0) return std::nullopt;
       return bytes;
     }
+    bytes.append(chunk.data(), static_cast<std::size_t>(got));
   }
 }
 
